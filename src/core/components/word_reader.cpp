@@ -115,6 +115,8 @@ void TWordReader::SplitIntoLines()
     // A line is read, then another while bytes remain: an empty file is one empty line, and a final
     // line break adds no line.
     const std::string_view bytes = Text();
+    // Result files' lines are some 150 bytes; room for lines of half that spares most regrowth.
+    m_lines.reserve(bytes.size() / 80 + 1);
     std::size_t pos = 0;
     do {
         const void* found = std::memchr(bytes.data() + pos, '\n', bytes.size() - pos);
@@ -257,7 +259,7 @@ std::string TWordReader::NextWord()
     return std::string(TakeWord(kWordExpected, lineNo, itemNo));
 }
 
-long double TWordReader::ReadFloat()
+long double TWordReader::ReadFloatInFull()
 {
     int lineNo = 0, itemNo = 0;
     long double value = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "components/decimal_text.h"
+#include "components/exact_decimal.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -38,7 +40,29 @@ public:
     std::string NextWord();
     // The next word as a decimal number: optional sign, digits with an optional "." fraction, optional
     // exponent (E or e, optional sign, digits). Always "." whatever the process locale.
-    long double ReadFloat();
+    long double ReadFloat()
+    {
+        // The usual case, inline: a plain number on the current line or at the start of the next one (a
+        // blank line is left to the full read, which reports it), read in the pass that finds its end.
+        std::size_t lineIndex = static_cast<std::size_t>(m_line);
+        if (lineIndex < m_lines.size()) {
+            std::size_t pos = m_pos;
+            if (pos >= m_lines[lineIndex].wordsEnd && lineIndex + 1 < m_lines.size()) pos = m_lines[++lineIndex].wordsBegin;
+            const TLine& line = m_lines[lineIndex];
+            const char* text = Text().data();
+            const char* wordsEnd = text + line.wordsEnd;
+            long double value = 0;
+            const char* stop = pos < line.wordsEnd ? ScanExactDecimal(text + pos, wordsEnd, value) : nullptr;
+            if (stop && (stop == wordsEnd || *stop == ' ' || *stop == '\t')) {
+                while (stop < wordsEnd && static_cast<unsigned char>(*stop) <= ' ') ++stop;
+                m_word = lineIndex == static_cast<std::size_t>(m_line) ? m_word + 1 : 1;
+                m_line = static_cast<int>(lineIndex);
+                m_pos = static_cast<std::size_t>(stop - text);
+                return value;
+            }
+        }
+        return ReadFloatInFull();
+    }
     // The next word as a decimal number that is integral and within the 32-bit range.
     std::int32_t ReadInteger();
     // The raw text of the current line, however much of it was read; moves to the next line's first word.
@@ -57,6 +81,12 @@ public:
     std::string RawText(int line) const;
     // Words not yet handed out, over the rest of the file.
     long long RemainingWords() const;
+    // Whether the bytes not yet read could hold `count` more words (each but the last needs a separator
+    // after it): a bound that costs nothing, for counts that only need to be backed by the file's size.
+    bool MayHoldWords(long long count) const
+    {
+        return count <= 0 || static_cast<long long>(Text().size() - std::min(m_pos, Text().size())) >= 2 * count - 1;
+    }
 
 private:
     // The file is held once; a line is a place in it, and words are found as they are read, so that no
@@ -69,6 +99,7 @@ private:
     };
 
     TWordReader() = default;
+    long double ReadFloatInFull();
     void SplitIntoLines();
     void EnterLine(int line);
     // The end of the word that starts at `from`, and the start of the next word after `wordEnd` (or the

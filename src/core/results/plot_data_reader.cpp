@@ -70,12 +70,13 @@ void ReadInto(TResultGraphs& g, const TProgramData& data, TWordReader& reader)
 
     const int n = reader.ReadInteger();
     // Every point costs the graphs far more memory than its words cost the file: a count is taken only
-    // when the rest of the file can at least begin that many records of the first section (a file cut
-    // short still gives the records it holds). Without any section to read nothing backs the count,
-    // and only a modest one is taken.
+    // when the bytes left could at least begin that many records of the first section (a file cut short
+    // still gives the records it holds). Bytes, not words: counting the words would cost as much as the
+    // read, and a file of one-character words backs no more points either way. Without any section to
+    // read nothing backs the count, and only a modest one is taken.
     const long long wordsPerRecord = impedance ? 18 : response ? 7 : 0;
     if (n >= 2 && (wordsPerRecord == 0 ? n > PlotDataMaxUnbackedPoints
-                                       : (n - 1LL) * wordsPerRecord + 1 > reader.RemainingWords()))
+                                       : !reader.MayHoldWords((n - 1LL) * wordsPerRecord + 1)))
         throw EInOutError(kIncomplete);
     g.pltRealKXX.SetPointCount(n);
     const int p = g.pltRealKXX.CurvePointCount();

@@ -271,7 +271,7 @@ TEST(PlotDataReader, FailureMessagesAndPartialContent)
     EXPECT_EQ(g.pltDxyzR.LineAt(0).ExplicitName, "");
     for (TGraphPlot* graph : g.Graphs()) EXPECT_EQ(graph->Units(), 1);
 
-    // The file holds words enough for its two records (a shorter one is refused at its count).
+    // The file holds bytes enough for its two records (a shorter one is refused at its count).
     EXPECT_FALSE(ReadPlotDataText(g, Project(1, HarmonicLoading),
                                   "2\n6.2832 1 2 abc 4 5 6 7 8\n6.2832 1 2 3 4 5 6 7 8\n6.2832 1 2 3 4 5 6 7 8\n",
                                   false, {}, &detail));
