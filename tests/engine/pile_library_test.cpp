@@ -107,7 +107,7 @@ TEST(PileLibraryTest, OutputTextEchoesThePilesAndNamesEachMethod)
     ASSERT_TRUE(run.plotData) << run.output;
     for (const char* s : {"rigid pile cap on a group of 6 piles (PILE)", "elastic modulus              4.32e+08 lbs/ft^2",
                           "static load on the foundation 120000 lbs, 20000 lbs per pile",
-                          " 2 -3 -2.5 -8 YZ ", "Dobry & Gazetas (1988)",
+                          " 2 -3 -2.5 -8 YZ ", "Stokes' solution of the full space", "Kaynia & Kausel 1982",
                           "Mylonakis & Gazetas 1998", "never negative", "geometric stiffness", "Timoshenko", "Novak (1974)",
                           "with weak zones", "SINGLE PILE HEAD STIFFNESSES", "GROUP EFFICIENCY at the lowest frequency",
                           "FULL 6x6 IMPEDANCE MATRIX", "at 39.9797 Hz", "closer than two pile diameters",

@@ -1,7 +1,7 @@
 #include "numerics/piles/pile_group.h"
 
 #include "numerics/common/diagnostics.h"
-#include "numerics/piles/interaction_factors.h"
+#include "numerics/piles/shaft_interaction.h"
 
 #include <Eigen/Cholesky>
 #include <Eigen/Eigenvalues>
@@ -156,7 +156,6 @@ Matrix6c PileGroupModel::PilesFromHead(const PileHead& head, double omega, bool 
 
     // Flexibilities of the head translations in x, y, z: 1 / K_i on the diagonal, alpha_ij / sqrt(K_i K_j)
     // off it. The pile's own motions are vertical (0), x (1), y (2).
-    const double r0 = m_pile.HeadRadius();
     Matrix f[3] = {Matrix(n, n), Matrix(n, n), Matrix(n, n)};
     std::vector<Complex> flexibility[3];
     for (int d = 0; d < 3; ++d) {
@@ -166,24 +165,42 @@ Matrix6c PileGroupModel::PilesFromHead(const PileHead& head, double omega, bool 
             f[d](Eigen::Index(i), Eigen::Index(i)) = flexibility[d][i];
         }
     }
-    const SoilProperties& sz = head.soil[0];
-    const SoilProperties& sx = head.soil[1];
-    const SoilProperties& sy = head.soil[2];
-    const bool sameLateral = sx.shearWaveVelocity == sy.shearWaveVelocity && sx.damping == sy.damping &&
-                             sx.poisson == sy.poisson;
-    const double laX = LysmerVelocity(sx.shearWaveVelocity, sx.poisson);
-    const double laY = LysmerVelocity(sy.shearWaveVelocity, sy.poisson);
-    // The wave fields at each distance: along x, across x, along y, across y, vertical.
+    // The interaction factors at each distance, through the continuum of each motion's soil: along and across x,
+    // along and across y, vertical. Vertically the shaft's reactions raise the field as they are; laterally the
+    // plane-strain reactions are not those of the continuum (their stiffness is held below a0 = 0.3, their
+    // damping is that of plane strain), so the lateral field is scaled to what the continuum makes of the pile's
+    // own motion, times the share of that motion the pile takes up. Both were chosen against a boundary-integral
+    // solution of the piles in the continuum.
+    const double gravity = m_pile.Input().gravity;
+    const double r0 = m_pile.HeadRadius();
+    const ShaftInteraction vertical(head.shaft[0], head.soil[0], gravity, omega);
+    const ShaftInteraction lateralX(head.shaft[1], head.soil[1], gravity, omega);
+    const bool sameLateral = head.soil[1].shearWaveVelocity == head.soil[2].shearWaveVelocity &&
+                             head.soil[1].damping == head.soil[2].damping &&
+                             head.soil[1].poisson == head.soil[2].poisson && head.shaft[1].forces == head.shaft[2].forces &&
+                             head.shaft[1].tip == head.shaft[2].tip && head.translation[1] == head.translation[2];
+    const ShaftInteraction lateralY(head.shaft[2], head.soil[2], gravity, omega);
+    const auto lateralScale = [&](const ShaftInteraction& field, int i) {
+        return (head.phi[i] + head.shaft[i].tipWork / head.translation[i]) / field.OwnLateral(r0);
+    };
+    const Complex scaleX = lateralScale(lateralX, 1);
+    const Complex scaleY = sameLateral ? scaleX : lateralScale(lateralY, 2);
     const std::size_t m = m_distances.size();
     std::vector<Complex> wave(5 * m);
     for (std::size_t k = 0; k < m; ++k) {
         const double s = m_distances[k];
         Complex* w = &wave[5 * k];
-        w[0] = WaveAttenuation(r0, s, omega, laX, sx.damping);
-        w[1] = WaveAttenuation(r0, s, omega, sx.shearWaveVelocity, sx.damping);
-        w[2] = sameLateral ? w[0] : WaveAttenuation(r0, s, omega, laY, sy.damping);
-        w[3] = sameLateral ? w[1] : WaveAttenuation(r0, s, omega, sy.shearWaveVelocity, sy.damping);
-        w[4] = WaveAttenuation(r0, s, omega, sz.shearWaveVelocity, sz.damping);
+        lateralX.Lateral(s, w[0], w[1]);
+        w[0] *= scaleX;
+        w[1] *= scaleX;
+        if (sameLateral) {
+            w[2] = w[0], w[3] = w[1];
+        } else {
+            lateralY.Lateral(s, w[2], w[3]);
+            w[2] *= scaleY;
+            w[3] *= scaleY;
+        }
+        w[4] = vertical.Vertical(s) / head.translation[0];
     }
     // Battered heads differ: the symmetric scale sqrt(F_i F_j), from the piles' own square roots with the
     // principal branch restored.
@@ -196,9 +213,8 @@ Matrix6c PileGroupModel::PilesFromHead(const PileHead& head, double omega, bool 
         }
     for (const Pair& p : m_pairs) {
         const Complex* w = &wave[5 * p.distance];
-        const Complex alpha[3] = {head.phi[1] * (w[0] * p.cos2x + w[1] * (1.0 - p.cos2x)),
-                                  head.phi[2] * (w[2] * p.cos2y + w[3] * (1.0 - p.cos2y)),
-                                  head.phi[0] * w[4]};
+        const Complex alpha[3] = {w[0] * p.cos2x + w[1] * (1.0 - p.cos2x), w[2] * p.cos2y + w[3] * (1.0 - p.cos2y),
+                                  w[4]};
         for (int d = 0; d < 3; ++d) {
             Complex scale = flexibility[d][p.i];
             if (battered) {
@@ -297,12 +313,16 @@ std::vector<std::string> PileGroupModel::Methods() const
     if (m_interaction)
         out.push_back(
             "Pile-soil-pile interaction: dynamic interaction factors with superposition, the complex interaction "
-            "matrix of the head translations solved at every frequency. Wave field of each pile: Dobry & Gazetas "
-            "(1988), S waves for vertical motion, Lysmer's analog velocity along and S waves across a lateral "
-            "motion (Makris & Gazetas 1992); the receiving pile takes its share of that field by its own shaft "
-            "integral (Mylonakis & Gazetas 1998). Plain superposition of these factors lets a closely spaced group "
-            "give out energy at high frequencies (negative damping, as Dobry & Gazetas' factors do at s/d = 2 above "
-            "a0 = 1.1); there the dissipative part of the interaction flexibility is replaced by its nearest "
+            "matrix of the head translations solved at every frequency. The wave field of each pile is that of its "
+            "own shaft and tip reactions in the elastodynamic continuum (Stokes' solution of the full space with the "
+            "soil's hysteretic damping: near field, P and S waves), in place of Dobry & Gazetas' (1988) cylindrical "
+            "waves; the receiving pile takes up that field by its own reactions (reciprocity, as Mylonakis & Gazetas "
+            "1998 take their share factor). The lateral field is scaled to what the continuum makes of the pile's own "
+            "motion. Checked against a boundary-integral solution of the group in the continuum (the formulation of "
+            "Kaynia & Kausel 1982): within 15 % at s/d = 5 and 10 except near the antiphase peaks of vertical "
+            "motion, which it overestimates by 20-35 %; at s/d = 2 superposition itself misses the shadowing of "
+            "closely spaced piles above a0 = 0.3 (vertical) and 0.6 (lateral). Where a closely spaced group would "
+            "give out energy, the dissipative part of the interaction flexibility is replaced by its nearest "
             "positive semidefinite matrix, so that the group's damping is never negative.");
     else
         out.push_back("No pile-soil-pile interaction: the group is the sum of its piles.");

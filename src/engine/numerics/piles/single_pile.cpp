@@ -6,6 +6,7 @@
 
 #include <Eigen/LU>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quavis::numerics {
@@ -72,15 +73,18 @@ public:
 
     const End& Head() const { return m_head; }
 
-    // Integral of k u^2 over each section for the head displacement d (u the first state component).
-    void Trace(EndVector d, std::vector<Complex>& integrals) const
+    // Integral of k u^2 over each section for the head displacement d (u the first state component); with
+    // `shaft`, also the soil reactions k u gathered into its equal slices, and the tip's force from `tip`.
+    void Trace(EndVector d, std::vector<Complex>& integrals, ShaftForces* shaft = nullptr, const End* tip = nullptr) const
     {
         integrals.assign(m_sections.size(), 0.0);
+        double top = 0.0;
         for (std::size_t s = 0; s < m_sections.size(); ++s) {
             const Part& part = m_parts[s];
             if (m_sections[s].spring == Complex(0.0)) {
                 for (auto it = part.reductions.rbegin(); it != part.reductions.rend(); ++it)
                     d = (*it) * d;
+                top += m_sections[s].length;
                 continue;
             }
             StateMatrix<N> inner[kGauss];
@@ -89,6 +93,7 @@ public:
             const End tdd = part.transfer.template topLeftCorner<D, D>();
             const End tdfInverse = part.transfer.template topRightCorner<D, D>().inverse();
             Complex sum = 0.0;
+            double segmentTop = top;
             // The reductions were stored from the bottom of the section up.
             for (auto it = part.reductions.rbegin(); it != part.reductions.rend(); ++it) {
                 const EndVector bottom = (*it) * d;
@@ -98,10 +103,22 @@ public:
                 for (int g = 0; g < kGauss; ++g) {
                     const Complex u = (inner[g].row(0) * y)(0); // no conjugation
                     sum += kGaussW[g] * u * u;
+                    if (shaft) {
+                        const double z = segmentTop + kGaussX[g] * part.h;
+                        const std::size_t slice =
+                            std::min(shaft->forces.size() - 1, std::size_t(std::max(0.0, z / shaft->slice)));
+                        shaft->forces[slice] += m_sections[s].spring * kGaussW[g] * part.h * u;
+                    }
                 }
                 d = bottom;
+                segmentTop += part.h;
             }
             integrals[s] = m_sections[s].spring * sum * part.h;
+            top += m_sections[s].length;
+        }
+        if (shaft && tip) {
+            shaft->tip = ((*tip) * d)(0);
+            shaft->tipWork = (d.transpose() * (*tip) * d)(0);
         }
     }
 
@@ -255,15 +272,29 @@ PileHead SinglePile::At(double omega, bool withInteraction) const
     out.translation[2] = k(Y, Y);
 
     if (withInteraction) {
+        // Slices of about half a diameter, at least a dozen along the pile.
+        double length = 0.0;
+        for (const PileSection& sec : in.sections)
+            length += sec.length;
+        const double diameter = 2.0 * HeadRadius();
+        const int slices = int(std::clamp(std::ceil(length / std::max(diameter, 1e-9) * 2.0), 12.0, 60.0));
+        for (ShaftForces& shaft : out.shaft) {
+            shaft.slice = length / slices;
+            shaft.forces.assign(std::size_t(slices), 0.0);
+            shaft.tipDepth = length;
+        }
+        // An end-bearing tip rests on rock and raises no waves in the soil.
+        const EndMatrix<1>* tipOfV = fixedTip ? nullptr : &tipV;
+        const EndMatrix<2>* tipOfB = fixedTip ? nullptr : &tipB;
         std::vector<Complex> integrals;
-        chainV.Trace(Eigen::Matrix<Complex, 1, 1>(1.0), integrals);
+        chainV.Trace(Eigen::Matrix<Complex, 1, 1>(1.0), integrals, &out.shaft[0], tipOfV);
         out.phi[0] = Sum(integrals) / out.translation[0];
         out.soil[0] = WeightedSoil(in.soil, integrals);
         const auto lateral = [&](const Chain<4>& chain, const EndMatrix<2>& kh, int i) {
             Eigen::Matrix<Complex, 2, 1> d(1.0, 0.0);
             if (!in.fixedHead)
                 d(1) = -kh(1, 0) / kh(1, 1);
-            chain.Trace(d, integrals);
+            chain.Trace(d, integrals, &out.shaft[i], tipOfB);
             out.phi[i] = Sum(integrals) / out.translation[i];
             out.soil[i] = WeightedSoil(in.soil, integrals);
         };

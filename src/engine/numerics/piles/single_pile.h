@@ -6,6 +6,7 @@
 
 #include "numerics/impedance_model.h"
 #include "numerics/piles/pile_section.h"
+#include "numerics/piles/shaft_interaction.h"
 
 #include <vector>
 
@@ -39,6 +40,8 @@ struct PileHead {
     Complex translation[3];
     Complex phi[3];
     SoilProperties soil[3];
+    // What the shaft and the tip push into the soil for that unit head translation.
+    ShaftForces shaft[3];
 };
 
 class SinglePile {
