@@ -2,30 +2,173 @@
 
 #include <Eigen/LU>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quavis::numerics {
+
+namespace {
+
+// |re| + |im|: bounds |z| within a factor sqrt(2) without a hypot.
+double Magnitude(Complex z)
+{
+    return std::abs(z.real()) + std::abs(z.imag());
+}
+
+template <int N>
+double NormOne(const StateMatrix<N>& x)
+{
+    double norm = 0.0;
+    for (int j = 0; j < N; ++j) {
+        double column = 0.0;
+        for (int i = 0; i < N; ++i)
+            column += Magnitude(x(i, j));
+        norm = std::max(norm, column);
+    }
+    return norm;
+}
+
+// Diagonal similarity D^-1 x D by powers of two (exact in floating point) that evens out the row and column
+// norms: the state mixes displacements and forces, whose entries differ by many orders of magnitude, and the
+// exponential of the balanced matrix needs far fewer squarings (and loses less to them).
+template <int N>
+Eigen::Matrix<double, N, 1> Balance(StateMatrix<N>& x)
+{
+    Eigen::Matrix<double, N, 1> d = Eigen::Matrix<double, N, 1>::Ones();
+    for (int sweep = 0; sweep < 8; ++sweep) {
+        bool changed = false;
+        for (int i = 0; i < N; ++i) {
+            double column = 0.0, row = 0.0;
+            for (int j = 0; j < N; ++j) {
+                if (j == i)
+                    continue;
+                column += Magnitude(x(j, i));
+                row += Magnitude(x(i, j));
+            }
+            if (column == 0.0 || row == 0.0)
+                continue;
+            // f = 2^e with f^2 near row / column, so that both become near sqrt(row column).
+            const int e = std::ilogb(row / column) / 2;
+            if (e == 0)
+                continue;
+            const double f = std::ldexp(1.0, e);
+            if (column * f + row / f >= 0.95 * (column + row))
+                continue;
+            x.col(i) *= f;
+            x.row(i) /= f;
+            d(i) *= f;
+            changed = true;
+        }
+        if (!changed)
+            break;
+    }
+    return d;
+}
+
+// Diagonal Pade approximant r_m(x) = (V - U)^-1 (V + U) of exp(x), U odd and V even in x, with the
+// coefficients of Higham (2005), "The scaling and squaring method for the matrix exponential revisited".
+template <int N>
+StateMatrix<N> Pade(const StateMatrix<N>& x, double norm)
+{
+    using M = StateMatrix<N>;
+    const M id = M::Identity();
+    const M x2 = x * x;
+    M u, v;
+    if (norm <= 1.495585217958292e-2) {
+        constexpr double b[] = {120.0, 60.0, 12.0, 1.0};
+        u = x * (b[3] * x2 + b[1] * id);
+        v = b[2] * x2 + b[0] * id;
+    } else if (norm <= 2.539398330063230e-1) {
+        constexpr double b[] = {30240.0, 15120.0, 3360.0, 420.0, 30.0, 1.0};
+        const M x4 = x2 * x2;
+        u = x * (b[5] * x4 + b[3] * x2 + b[1] * id);
+        v = b[4] * x4 + b[2] * x2 + b[0] * id;
+    } else if (norm <= 9.504178996162932e-1) {
+        constexpr double b[] = {17297280.0, 8648640.0, 1995840.0, 277200.0, 25200.0, 1512.0, 56.0, 1.0};
+        const M x4 = x2 * x2;
+        const M x6 = x4 * x2;
+        u = x * (b[7] * x6 + b[5] * x4 + b[3] * x2 + b[1] * id);
+        v = b[6] * x6 + b[4] * x4 + b[2] * x2 + b[0] * id;
+    } else if (norm <= 2.097847961257068) {
+        constexpr double b[] = {17643225600.0, 8821612800.0, 2075673600.0, 302702400.0, 30270240.0,
+                                2162160.0,     110880.0,     3960.0,       90.0,        1.0};
+        const M x4 = x2 * x2;
+        const M x6 = x4 * x2;
+        const M x8 = x4 * x4;
+        u = x * (b[9] * x8 + b[7] * x6 + b[5] * x4 + b[3] * x2 + b[1] * id);
+        v = b[8] * x8 + b[6] * x6 + b[4] * x4 + b[2] * x2 + b[0] * id;
+    } else {
+        constexpr double b[] = {64764752532480000.0, 32382376266240000.0, 7771770303897600.0,
+                                1187353796428800.0,  129060195264000.0,   10559470521600.0,
+                                670442572800.0,      33522128640.0,       1323241920.0,
+                                40840800.0,          960960.0,            16380.0,
+                                182.0,               1.0};
+        const M x4 = x2 * x2;
+        const M x6 = x4 * x2;
+        const M w = b[13] * x6 + b[11] * x4 + b[9] * x2;
+        u = x * (x6 * w + b[7] * x6 + b[5] * x4 + b[3] * x2 + b[1] * id);
+        const M z = b[12] * x6 + b[10] * x4 + b[8] * x2;
+        v = x6 * z + b[6] * x6 + b[4] * x4 + b[2] * x2 + b[0] * id;
+    }
+    return (v - u).partialPivLu().solve(v + u);
+}
+
+// Largest 1-norm for which the degree-13 approximant is exact to rounding (Higham 2005).
+constexpr double kPadeTheta13 = 5.371920351148152;
+
+// A rod's state matrix [0 a; b 0] squares to (a b) I, so its exponential is cosh z I + (sinh z / z) x with
+// z^2 = a b h^2: exact to rounding at any length, without products.
+StateMatrix<2> RodTransfer(const StateMatrix<2>& x)
+{
+    const Complex z2 = x(0, 1) * x(1, 0);
+    Complex c, sc; // cosh z, sinh z / z
+    if (Magnitude(z2) < 0.25) {
+        // The series, to rounding at |z|^2 < 0.36: sum z^(2k) / (2k)! and z^(2k) / (2k + 1)!.
+        Complex term = 1.0;
+        c = 1.0;
+        sc = 1.0;
+        for (int k = 1; k <= 9; ++k) {
+            term *= z2 / double((2 * k - 1) * (2 * k));
+            c += term;
+            sc += term / double(2 * k + 1);
+        }
+    } else {
+        const Complex z = std::sqrt(z2);
+        c = std::cosh(z);
+        sc = std::sinh(z) / z;
+    }
+    StateMatrix<2> t;
+    t << c, sc * x(0, 1), sc * x(1, 0), c;
+    return t;
+}
+
+} // namespace
 
 template <int N>
 StateMatrix<N> TransferMatrix(const StateMatrix<N>& a, double h)
 {
     StateMatrix<N> x = a * h;
-    // Scale so that the series converges in a dozen terms to rounding, then square back.
-    const double norm = x.cwiseAbs().rowwise().sum().maxCoeff();
+    if constexpr (N == 2) {
+        if (x(0, 0) == Complex(0.0) && x(1, 1) == Complex(0.0))
+            return RodTransfer(x);
+    }
+    const Eigen::Matrix<double, N, 1> d = Balance<N>(x);
+    // Scaling and squaring (Higham 2005): halve until the degree-13 approximant is exact, then square back.
+    double norm = NormOne<N>(x);
     int squarings = 0;
-    if (norm > 0.25) {
-        squarings = int(std::ceil(std::log2(norm / 0.25)));
+    if (norm > kPadeTheta13) {
+        squarings = std::max(0, int(std::ceil(std::log2(norm / kPadeTheta13))));
         x /= std::ldexp(1.0, squarings);
+        norm /= std::ldexp(1.0, squarings);
     }
-    StateMatrix<N> term = StateMatrix<N>::Identity();
-    StateMatrix<N> sum = StateMatrix<N>::Identity();
-    for (int k = 1; k <= 12; ++k) {
-        term = (term * x) / double(k);
-        sum += term;
-    }
+    StateMatrix<N> e = Pade<N>(x, norm);
     for (int i = 0; i < squarings; ++i)
-        sum = sum * sum;
-    return sum;
+        e = e * e;
+    // Undo the balancing: exp(D b D^-1) = D exp(b) D^-1.
+    for (int j = 0; j < N; ++j)
+        for (int i = 0; i < N; ++i)
+            e(i, j) *= d(i) / d(j);
+    return e;
 }
 
 template <int N>

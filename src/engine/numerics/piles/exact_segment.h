@@ -14,7 +14,8 @@ using StateMatrix = Eigen::Matrix<Complex, N, N>;
 template <int D>
 using EndMatrix = Eigen::Matrix<Complex, D, D>;
 
-// exp(A h) by scaling and squaring of a Taylor series (A h of moderate size: see SegmentCount).
+// exp(A h): in closed form for a rod (cosh and sinh), otherwise balanced by a diagonal similarity and evaluated
+// by scaling and squaring of a Pade approximant, accurate to rounding at any size of A h.
 template <int N>
 StateMatrix<N> TransferMatrix(const StateMatrix<N>& a, double h);
 
