@@ -30,21 +30,21 @@ double NormOne(const StateMatrix<N>& x)
 
 // Diagonal similarity D^-1 x D by powers of two (exact in floating point) that evens out the row and column
 // norms: the state mixes displacements and forces, whose entries differ by many orders of magnitude, and the
-// exponential of the balanced matrix needs far fewer squarings (and loses less to them).
+// exponential of the balanced matrix needs far fewer squarings (and loses less to them). The scales are found
+// on the entries' magnitudes and applied once.
 template <int N>
 Eigen::Matrix<double, N, 1> Balance(StateMatrix<N>& x)
 {
+    Eigen::Matrix<double, N, N> m;
+    for (int j = 0; j < N; ++j)
+        for (int i = 0; i < N; ++i)
+            m(i, j) = i == j ? 0.0 : Magnitude(x(i, j));
     Eigen::Matrix<double, N, 1> d = Eigen::Matrix<double, N, 1>::Ones();
+    bool balanced = false;
     for (int sweep = 0; sweep < 8; ++sweep) {
         bool changed = false;
         for (int i = 0; i < N; ++i) {
-            double column = 0.0, row = 0.0;
-            for (int j = 0; j < N; ++j) {
-                if (j == i)
-                    continue;
-                column += Magnitude(x(j, i));
-                row += Magnitude(x(i, j));
-            }
+            const double column = m.col(i).sum(), row = m.row(i).sum();
             if (column == 0.0 || row == 0.0)
                 continue;
             // f = 2^e with f^2 near row / column, so that both become near sqrt(row column).
@@ -54,15 +54,62 @@ Eigen::Matrix<double, N, 1> Balance(StateMatrix<N>& x)
             const double f = std::ldexp(1.0, e);
             if (column * f + row / f >= 0.95 * (column + row))
                 continue;
-            x.col(i) *= f;
-            x.row(i) /= f;
+            m.col(i) *= f;
+            m.row(i) /= f;
             d(i) *= f;
-            changed = true;
+            changed = balanced = true;
         }
         if (!changed)
             break;
     }
+    if (balanced)
+        for (int j = 0; j < N; ++j)
+            for (int i = 0; i < N; ++i)
+                if (i != j)
+                    x(i, j) *= d(j) / d(i);
     return d;
+}
+
+// 1 / z through one real division: z is a pivot of a well-conditioned matrix, far from overflow.
+Complex Reciprocal(Complex z)
+{
+    const double scale = 1.0 / (z.real() * z.real() + z.imag() * z.imag());
+    return {z.real() * scale, -z.imag() * scale};
+}
+
+// a^-1 b by Gaussian elimination with partial pivoting (no norm or condition estimate wanted here).
+template <int N>
+StateMatrix<N> Solve(StateMatrix<N> a, StateMatrix<N> b)
+{
+    Complex inverse[N];
+    for (int k = 0; k < N; ++k) {
+        int pivot = k;
+        double largest = Magnitude(a(k, k));
+        for (int i = k + 1; i < N; ++i) {
+            const double size = Magnitude(a(i, k));
+            if (size > largest) {
+                largest = size;
+                pivot = i;
+            }
+        }
+        if (pivot != k) {
+            a.row(k).swap(a.row(pivot));
+            b.row(k).swap(b.row(pivot));
+        }
+        inverse[k] = Reciprocal(a(k, k));
+        for (int i = k + 1; i < N; ++i) {
+            const Complex l = a(i, k) * inverse[k];
+            for (int j = k + 1; j < N; ++j)
+                a(i, j) -= l * a(k, j);
+            b.row(i) -= l * b.row(k);
+        }
+    }
+    for (int k = N; k-- > 0;) {
+        for (int j = k + 1; j < N; ++j)
+            b.row(k) -= a(k, j) * b.row(j);
+        b.row(k) *= inverse[k];
+    }
+    return b;
 }
 
 // Diagonal Pade approximant r_m(x) = (V - U)^-1 (V + U) of exp(x), U odd and V even in x, with the
@@ -110,7 +157,7 @@ StateMatrix<N> Pade(const StateMatrix<N>& x, double norm)
         const M z = b[12] * x6 + b[10] * x4 + b[8] * x2;
         v = x6 * z + b[6] * x6 + b[4] * x4 + b[2] * x2 + b[0] * id;
     }
-    return (v - u).partialPivLu().solve(v + u);
+    return Solve<N>(v - u, v + u);
 }
 
 // Largest 1-norm for which the degree-13 approximant is exact to rounding (Higham 2005).
