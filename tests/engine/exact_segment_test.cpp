@@ -157,16 +157,22 @@ TEST(ExactSegmentTest, BendingTransferMatrixMatchesLongDoubleSeries)
                         const double h = lambdaH / lambda;
                         // omega^2 from the inertia share of q (m = rho A)
                         const double omega2 = std::max(0.0, -q.real()) / (2.45 * kArea);
-                        const StateMatrix<4> a =
+                        StateMatrix<4> a =
                             BendingSystem(ei, beam.shearFactor > 0.0 ? s : Complex(0.0), beam.compression, q,
                                           beam.rotaryDensity * omega2);
                         const double absEi = std::abs(ei);
                         const Scales<4> d(1.0, lambda, absEi * lambda * lambda * lambda, absEi * lambda * lambda);
-                        const StateMatrix<4> t = TransferMatrix<4>(a, h);
-                        const double error = ScaledError<4>(t, ReferenceExp<4>(a * h, d), d);
-                        EXPECT_LT(error, 2e-15 * std::max(1.0, lambdaH))
-                            << beam.name << " " << load.name << " pile damping " << damping << " |q| " << magnitude
-                            << " lambda h " << lambdaH;
+                        // Also without the even-odd pattern of bending (a slight self-coupling of the
+                        // rotation), which takes the general path.
+                        for (bool general : {false, true}) {
+                            if (general)
+                                a(1, 1) = 1e-3 * lambda;
+                            const StateMatrix<4> t = TransferMatrix<4>(a, h);
+                            const double error = ScaledError<4>(t, ReferenceExp<4>(a * h, d), d);
+                            EXPECT_LT(error, 2e-15 * std::max(1.0, lambdaH))
+                                << beam.name << " " << load.name << " pile damping " << damping << " |q| "
+                                << magnitude << " lambda h " << lambdaH << (general ? " general" : "");
+                        }
                     }
     }
 }

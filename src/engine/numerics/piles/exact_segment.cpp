@@ -15,13 +15,14 @@ double Magnitude(Complex z)
     return std::abs(z.real()) + std::abs(z.imag());
 }
 
-template <int N>
-double NormOne(const StateMatrix<N>& x)
+// The 1-norm with |re| + |im| for |z|: never below the true one, so the bounds below stay safe.
+template <int R, int C>
+double NormOne(const Eigen::Matrix<Complex, R, C>& x)
 {
     double norm = 0.0;
-    for (int j = 0; j < N; ++j) {
+    for (int j = 0; j < C; ++j) {
         double column = 0.0;
-        for (int i = 0; i < N; ++i)
+        for (int i = 0; i < R; ++i)
             column += Magnitude(x(i, j));
         norm = std::max(norm, column);
     }
@@ -48,7 +49,7 @@ Eigen::Matrix<double, N, 1> Balance(StateMatrix<N>& x)
             if (column == 0.0 || row == 0.0)
                 continue;
             // f = 2^e with f^2 near row / column, so that both become near sqrt(row column).
-            const int e = std::ilogb(row / column) / 2;
+            const int e = std::clamp(std::ilogb(row / column) / 2, -256, 256);
             if (e == 0)
                 continue;
             const double f = std::ldexp(1.0, e);
@@ -189,6 +190,111 @@ StateMatrix<2> RodTransfer(const StateMatrix<2>& x)
     return t;
 }
 
+using Block = Eigen::Matrix<Complex, 2, 2>;
+
+// Bending couples the even states (u, M) only with the odd ones (psi, T): x = [0 b; c 0] in that order, so
+// x^2 = diag(bc, cb) and exp(x) = [Ch(bc), b Sh(cb); c Sh(bc), Ch(cb)] with Ch(s) = cosh(sqrt s) and
+// Sh(s) = sinh(sqrt s) / sqrt s, power series in 2x2 matrices: a quarter of the work of a 4x4 exponential.
+constexpr int kEven[2] = {0, 3};
+constexpr int kOdd[2] = {1, 2};
+
+bool EvenOdd(const StateMatrix<4>& x)
+{
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            if (x(kEven[i], kEven[j]) != Complex(0.0) || x(kOdd[i], kOdd[j]) != Complex(0.0))
+                return false;
+    return true;
+}
+
+// Ch(s) and Sh(s) by their Taylor series to degree 11 (Paterson-Stockmeyer: powers s, s^2, s^3 and three
+// products each). For ||s||_1 <= 4 the first term left out, 4^12 / 24!, is below 3e-17.
+constexpr double kEvenOddNorm = 4.0;
+
+void CoshSinhSeries(const Block& s, Block& ch, Block& sh)
+{
+    // 1 / (2k)! and 1 / (2k + 1)!, k = 0..11
+    static constexpr double c[12] = {1.0,
+                                     1.0 / 2.0,
+                                     1.0 / 24.0,
+                                     1.0 / 720.0,
+                                     1.0 / 40320.0,
+                                     1.0 / 3628800.0,
+                                     1.0 / 479001600.0,
+                                     1.0 / 87178291200.0,
+                                     1.0 / 20922789888000.0,
+                                     1.0 / 6402373705728000.0,
+                                     1.0 / 2432902008176640000.0,
+                                     1.0 / 1124000727777607680000.0};
+    static constexpr double d[12] = {1.0,
+                                     1.0 / 6.0,
+                                     1.0 / 120.0,
+                                     1.0 / 5040.0,
+                                     1.0 / 362880.0,
+                                     1.0 / 39916800.0,
+                                     1.0 / 6227020800.0,
+                                     1.0 / 1307674368000.0,
+                                     1.0 / 355687428096000.0,
+                                     1.0 / 121645100408832000.0,
+                                     1.0 / 51090942171709440000.0,
+                                     1.0 / 25852016738884976640000.0};
+    const Block id = Block::Identity();
+    const Block s2 = s * s;
+    const Block s3 = s2 * s;
+    const auto poly = [&](const double* a) {
+        const auto part = [&](int k) -> Block { return a[k] * id + a[k + 1] * s + a[k + 2] * s2; };
+        Block p = part(9);
+        p = p * s3 + part(6);
+        p = p * s3 + part(3);
+        return Block(p * s3 + part(0));
+    };
+    ch = poly(c);
+    sh = poly(d);
+}
+
+StateMatrix<4> EvenOddExp(const StateMatrix<4>& x)
+{
+    Block b, c;
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            b(i, j) = x(kEven[i], kOdd[j]);
+            c(i, j) = x(kOdd[i], kEven[j]);
+        }
+    Block s1 = b * c, s2 = c * b;
+    // Scale x by 2^-k (s by 4^-k) into the series' range, then double back with cosh 2z = cosh^2 z +
+    // sinh^2 z and sinh 2z / 2z = cosh z sinh z / z.
+    const double norm = std::max(NormOne<2, 2>(s1), NormOne<2, 2>(s2));
+    int doublings = 0;
+    if (norm > kEvenOddNorm)
+        doublings = int(std::ceil(0.5 * std::log2(norm / kEvenOddNorm)));
+    const double quarter = std::ldexp(1.0, -2 * doublings);
+    s1 *= quarter;
+    s2 *= quarter;
+    Block ch1, sh1, ch2, sh2;
+    CoshSinhSeries(s1, ch1, sh1);
+    CoshSinhSeries(s2, ch2, sh2);
+    for (int k = 0; k < doublings; ++k) {
+        const Block ch1New = ch1 * ch1 + s1 * (sh1 * sh1);
+        sh1 = ch1 * sh1;
+        ch1 = ch1New;
+        const Block ch2New = ch2 * ch2 + s2 * (sh2 * sh2);
+        sh2 = ch2 * sh2;
+        ch2 = ch2New;
+        s1 *= 4.0;
+        s2 *= 4.0;
+    }
+    const Block upper = b * sh2, lower = c * sh1;
+    StateMatrix<4> e;
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            e(kEven[i], kEven[j]) = ch1(i, j);
+            e(kEven[i], kOdd[j]) = upper(i, j);
+            e(kOdd[i], kEven[j]) = lower(i, j);
+            e(kOdd[i], kOdd[j]) = ch2(i, j);
+        }
+    return e;
+}
+
 } // namespace
 
 template <int N>
@@ -200,17 +306,27 @@ StateMatrix<N> TransferMatrix(const StateMatrix<N>& a, double h)
             return RodTransfer(x);
     }
     const Eigen::Matrix<double, N, 1> d = Balance<N>(x);
-    // Scaling and squaring (Higham 2005): halve until the degree-13 approximant is exact, then square back.
-    double norm = NormOne<N>(x);
-    int squarings = 0;
-    if (norm > kPadeTheta13) {
-        squarings = std::max(0, int(std::ceil(std::log2(norm / kPadeTheta13))));
-        x /= std::ldexp(1.0, squarings);
-        norm /= std::ldexp(1.0, squarings);
+    StateMatrix<N> e;
+    bool done = false;
+    if constexpr (N == 4) {
+        if (EvenOdd(x)) {
+            e = EvenOddExp(x);
+            done = true;
+        }
     }
-    StateMatrix<N> e = Pade<N>(x, norm);
-    for (int i = 0; i < squarings; ++i)
-        e = e * e;
+    if (!done) {
+        // Scaling and squaring (Higham 2005): halve until the degree-13 approximant is exact, square back.
+        double norm = NormOne<N, N>(x);
+        int squarings = 0;
+        if (norm > kPadeTheta13) {
+            squarings = int(std::ceil(std::log2(norm / kPadeTheta13)));
+            x /= std::ldexp(1.0, squarings);
+            norm /= std::ldexp(1.0, squarings);
+        }
+        e = Pade<N>(x, norm);
+        for (int i = 0; i < squarings; ++i)
+            e = e * e;
+    }
     // Undo the balancing: exp(D b D^-1) = D exp(b) D^-1.
     for (int j = 0; j < N; ++j)
         for (int i = 0; i < N; ++i)
