@@ -5,6 +5,7 @@
 
 #include "numerics/piles/exact_segment.h"
 
+#include <Eigen/LU>
 #include <unsupported/Eigen/MatrixFunctions>
 
 #include <gtest/gtest.h>
@@ -198,3 +199,23 @@ TEST(ExactSegmentTest, MatchesEigenMatrixExponentialOnUnitScaledMatrices)
 }
 
 } // namespace
+
+// The fast reciprocal against the library's complex division, from tiny to huge magnitudes (where |z|^2 would
+// underflow or overflow) and on both sides of |re| = |im|; the end-matrix inverse against Eigen's.
+TEST(ExactSegmentTest, ReciprocalAndEndInverseMatchTheLibrary)
+{
+    for (double scale : {1e-200, 1e-5, 1.0, 3e7, 1e200})
+        for (Complex unit : {Complex(1.0, 0.0), Complex(0.0, -1.0), Complex(0.6, 0.8), Complex(-0.8, 0.6),
+                             Complex(1.0, 1e-9), Complex(1e-9, 1.0), Complex(-1.0, -1.0)}) {
+            const Complex z = scale * unit;
+            const Complex expected = Complex(1.0) / z;
+            EXPECT_LE(std::abs(Reciprocal(z) - expected), 4e-16 * std::abs(expected)) << z;
+        }
+    EndMatrix<2> m;
+    m << Complex(2.0e5, 1.0e4), Complex(-3.0e3, 2.0), Complex(-3.0e3, 2.0), Complex(7.0e1, -0.5);
+    const EndMatrix<2> expected = m.inverse();
+    EXPECT_LE((InverseOf<2>(m) - expected).cwiseAbs().maxCoeff(), 1e-13 * expected.cwiseAbs().maxCoeff());
+    EndMatrix<1> one;
+    one << Complex(-4.0, 3.0);
+    EXPECT_LE(std::abs(InverseOf<1>(one)(0, 0) - Complex(-0.16, -0.12)), 1e-16);
+}

@@ -1,7 +1,5 @@
 #include "numerics/piles/exact_segment.h"
 
-#include <Eigen/LU>
-
 #include <algorithm>
 #include <cmath>
 
@@ -69,13 +67,6 @@ Eigen::Matrix<double, N, 1> Balance(StateMatrix<N>& x)
                 if (i != j)
                     x(i, j) *= d(j) / d(i);
     return d;
-}
-
-// 1 / z through one real division: z is a pivot of a well-conditioned matrix, far from overflow.
-Complex Reciprocal(Complex z)
-{
-    const double scale = 1.0 / (z.real() * z.real() + z.imag() * z.imag());
-    return {z.real() * scale, -z.imag() * scale};
 }
 
 // a^-1 b by Gaussian elimination with partial pivoting (no norm or condition estimate wanted here).
@@ -183,7 +174,7 @@ StateMatrix<2> RodTransfer(const StateMatrix<2>& x)
     } else {
         const Complex z = std::sqrt(z2);
         c = std::cosh(z);
-        sc = std::sinh(z) / z;
+        sc = std::sinh(z) * Reciprocal(z);
     }
     StateMatrix<2> t;
     t << c, sc * x(0, 1), sc * x(1, 0), c;
@@ -342,7 +333,7 @@ StateMatrix<N> SegmentStiffness(const StateMatrix<N>& t)
     const EndMatrix<D> tdf = t.template topRightCorner<D, D>();
     const EndMatrix<D> tfd = t.template bottomLeftCorner<D, D>();
     const EndMatrix<D> tff = t.template bottomRightCorner<D, D>();
-    const EndMatrix<D> inv = tdf.inverse();
+    const EndMatrix<D> inv = InverseOf<D>(tdf);
     StateMatrix<N> k;
     k.template topLeftCorner<D, D>() = inv * tdd;
     k.template topRightCorner<D, D>() = -inv;
@@ -359,18 +350,18 @@ template StateMatrix<4> SegmentStiffness<4>(const StateMatrix<4>&);
 StateMatrix<2> RodSystem(Complex rigidity, Complex springMinusInertia)
 {
     StateMatrix<2> a;
-    a << 0.0, 1.0 / rigidity, springMinusInertia, 0.0;
+    a << 0.0, Reciprocal(rigidity), springMinusInertia, 0.0;
     return a;
 }
 
 StateMatrix<4> BendingSystem(Complex ei, Complex s, double p, Complex springMinusInertia, double rotary)
 {
     // u' (1 - s P) = psi + s T
-    const Complex c = 1.0 / (1.0 - s * p);
+    const Complex c = Reciprocal(1.0 - s * p);
     StateMatrix<4> a = StateMatrix<4>::Zero();
     a(0, 1) = c;
     a(0, 2) = c * s;
-    a(1, 3) = 1.0 / ei;
+    a(1, 3) = Reciprocal(ei);
     a(2, 0) = springMinusInertia;
     // M' = -(T + P u') - rhoI omega^2 psi
     a(3, 1) = -(p * c + rotary);

@@ -4,8 +4,6 @@
 #include "numerics/piles/pile_soil_reaction.h"
 #include "numerics/piles/pile_tip.h"
 
-#include <Eigen/LU>
-
 #include <cmath>
 
 namespace quavis::numerics {
@@ -60,7 +58,7 @@ public:
                     below = ktt;
                     fixed = false;
                 } else {
-                    r = -(kbb + below).inverse() * kbt;
+                    r = -InverseOf<D>(kbb + below) * kbt;
                     below = ktt + ktb * r;
                 }
                 if (keep)
@@ -87,7 +85,7 @@ public:
             for (int g = 0; g < kGauss; ++g)
                 inner[g] = TransferMatrix<N>(m_sections[s].a, kGaussX[g] * part.h);
             const End tdd = part.transfer.template topLeftCorner<D, D>();
-            const End tdfInverse = part.transfer.template topRightCorner<D, D>().inverse();
+            const End tdfInverse = InverseOf<D>(part.transfer.template topRightCorner<D, D>());
             Complex sum = 0.0;
             // The reductions were stored from the bottom of the section up.
             for (auto it = part.reductions.rbegin(); it != part.reductions.rend(); ++it) {
@@ -117,9 +115,15 @@ private:
     bool m_keep;
 };
 
+// |z|^2 without a hypot: the rates below only choose how many parts a section is cut into.
+double Squared(Complex z)
+{
+    return z.real() * z.real() + z.imag() * z.imag();
+}
+
 double RodRate(Complex q, Complex rigidity)
 {
-    return std::sqrt(std::abs(q / rigidity));
+    return std::sqrt(std::sqrt(Squared(q) / Squared(rigidity)));
 }
 
 // Weighted soil of the shaft: Vs, damping and Poisson's ratio averaged with |integral| weights.
@@ -200,8 +204,10 @@ PileHead SinglePile::At(double omega, bool withInteraction) const
             const Complex ei = e * inertia;
             const Complex q = spring - m * w2;
             const double rotary = rho * inertia * w2;
-            const double rate = std::max({std::pow(std::abs(q / ei), 0.25), std::sqrt(std::abs(q * shear)),
-                                          std::sqrt((std::abs(in.compression) + rotary) / std::abs(ei))});
+            const double q2 = Squared(q), ei2 = Squared(ei);
+            const double rate = std::max({std::sqrt(std::sqrt(std::sqrt(q2 / ei2))),
+                                          std::sqrt(std::sqrt(q2 * Squared(shear))),
+                                          std::sqrt((std::abs(in.compression) + rotary) / std::sqrt(ei2))});
             return SectionSystem<4>{BendingSystem(ei, shear, in.compression, q, rotary), spring, sec.length, rate,
                                     index};
         };
