@@ -164,7 +164,13 @@ Complex Sum(const std::vector<Complex>& v)
 
 } // namespace
 
-SinglePile::SinglePile(SinglePileInput input) : m_input(std::move(input)) {}
+SinglePile::SinglePile(SinglePileInput input) : m_input(std::move(input))
+{
+    m_reactions.reserve(m_input.sections.size());
+    for (std::size_t s = 0; s < m_input.sections.size(); ++s)
+        m_reactions.emplace_back(s < m_input.soil.size() ? m_input.soil[s] : PileSoilLayer{}, m_input.sections[s],
+                                 m_input.gravity, m_input.weakZoneThicknessRatio);
+}
 
 double SinglePile::HeadRadius() const
 {
@@ -186,8 +192,7 @@ PileHead SinglePile::At(double omega, bool withInteraction) const
     std::vector<SectionSystem<4>> bendX, bendY;
     for (std::size_t s = 0; s < in.sections.size(); ++s) {
         const PileSection& sec = in.sections[s];
-        const PileSoilReaction k =
-            PileSoilReactionAt(in.soil[s], sec, omega, in.gravity, in.weakZoneThicknessRatio);
+        const PileSoilReaction k = m_reactions[s].At(omega);
         const double m = rho * sec.area;
         const int index = int(s);
 
