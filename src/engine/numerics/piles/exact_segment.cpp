@@ -104,8 +104,8 @@ StateMatrix<N> Solve(StateMatrix<N> a, StateMatrix<N> b)
     return b;
 }
 
-// Diagonal Pade approximant r_m(x) = (V - U)^-1 (V + U) of exp(x), U odd and V even in x, with the
-// coefficients of Higham (2005), "The scaling and squaring method for the matrix exponential revisited".
+// Diagonal Pade approximant r_m(x) = (V - U)^-1 (V + U) of exp(x), U odd and V even in x, of the lowest degree
+// m in {3, 5, 7, 9, 13} whose backward error stays below double rounding at this norm.
 template <int N>
 StateMatrix<N> Pade(const StateMatrix<N>& x, double norm)
 {
@@ -152,7 +152,7 @@ StateMatrix<N> Pade(const StateMatrix<N>& x, double norm)
     return Solve<N>(v - u, v + u);
 }
 
-// Largest 1-norm for which the degree-13 approximant is exact to rounding (Higham 2005).
+// Largest 1-norm for which the degree-13 approximant is exact to rounding.
 constexpr double kPadeTheta13 = 5.371920351148152;
 
 // A rod's state matrix [0 a; b 0] squares to (a b) I, so its exponential is cosh z I + (sinh z / z) x with
@@ -162,11 +162,12 @@ StateMatrix<2> RodTransfer(const StateMatrix<2>& x)
     const Complex z2 = x(0, 1) * x(1, 0);
     Complex c, sc; // cosh z, sinh z / z
     if (Magnitude(z2) < 0.25) {
-        // The series, to rounding at |z|^2 < 0.36: sum z^(2k) / (2k)! and z^(2k) / (2k + 1)!.
+        // The series, also at z = 0 (a section without soil at rest): sum z^(2k) / (2k)! and z^(2k) / (2k + 1)!,
+        // the first term left out below 1e-18 at |z|^2 < 0.25.
         Complex term = 1.0;
         c = 1.0;
         sc = 1.0;
-        for (int k = 1; k <= 9; ++k) {
+        for (int k = 1; k <= 7; ++k) {
             term *= z2 / double((2 * k - 1) * (2 * k));
             c += term;
             sc += term / double(2 * k + 1);
@@ -306,7 +307,7 @@ StateMatrix<N> TransferMatrix(const StateMatrix<N>& a, double h)
         }
     }
     if (!done) {
-        // Scaling and squaring (Higham 2005): halve until the degree-13 approximant is exact, square back.
+        // Scaling and squaring: halve until the degree-13 approximant is exact, then square back.
         double norm = NormOne<N, N>(x);
         int squarings = 0;
         if (norm > kPadeTheta13) {

@@ -44,8 +44,9 @@ EndMatrix<D> InverseOf(const EndMatrix<D>& m)
     return out;
 }
 
-// exp(A h): in closed form for a rod (cosh and sinh), otherwise balanced by a diagonal similarity and evaluated
-// by scaling and squaring of a Pade approximant, accurate to rounding at any size of A h.
+// exp(A h), accurate to rounding at any size of A h: in closed form for a rod (cosh and sinh); otherwise
+// balanced by a diagonal similarity, then for bending from cosh and sinh series of its 2x2 blocks, for any
+// other pattern by a Pade approximant, both with scaling and squaring.
 template <int N>
 StateMatrix<N> TransferMatrix(const StateMatrix<N>& a, double h);
 
