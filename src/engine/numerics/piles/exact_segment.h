@@ -4,6 +4,8 @@
 
 #include <Eigen/Core>
 
+#include <cmath>
+
 namespace quavis::numerics {
 
 // A uniform length of beam on a uniform bed of springs obeys y' = A y with a constant A, the state y being the
@@ -14,7 +16,37 @@ using StateMatrix = Eigen::Matrix<Complex, N, N>;
 template <int D>
 using EndMatrix = Eigen::Matrix<Complex, D, D>;
 
-// exp(A h) by scaling and squaring of a Taylor series (A h of moderate size: see SegmentCount).
+// 1 / z by Smith's method: two real divisions instead of the library's general complex division, and no
+// overflow or underflow of |z|^2.
+inline Complex Reciprocal(Complex z)
+{
+    const double re = z.real(), im = z.imag();
+    if (std::abs(re) >= std::abs(im)) {
+        const double r = im / re, scale = 1.0 / (re + im * r);
+        return {scale, -r * scale};
+    }
+    const double r = re / im, scale = 1.0 / (re * r + im);
+    return {r * scale, -scale};
+}
+
+// Inverse of a 1x1 or 2x2 end matrix by its cofactors (as Eigen's) with that reciprocal of the determinant.
+template <int D>
+EndMatrix<D> InverseOf(const EndMatrix<D>& m)
+{
+    static_assert(D == 1 || D == 2);
+    EndMatrix<D> out;
+    if constexpr (D == 1) {
+        out(0, 0) = Reciprocal(m(0, 0));
+    } else {
+        const Complex r = Reciprocal(m(0, 0) * m(1, 1) - m(0, 1) * m(1, 0));
+        out << m(1, 1) * r, -m(0, 1) * r, -m(1, 0) * r, m(0, 0) * r;
+    }
+    return out;
+}
+
+// exp(A h), accurate to rounding at any size of A h: in closed form for a rod (cosh and sinh); otherwise
+// balanced by a diagonal similarity, then for bending from cosh and sinh series of its 2x2 blocks, for any
+// other pattern by a Pade approximant, both with scaling and squaring.
 template <int N>
 StateMatrix<N> TransferMatrix(const StateMatrix<N>& a, double h);
 

@@ -1,28 +1,61 @@
 #include "numerics/piles/pile_soil_reaction.h"
 
-#include "numerics/halfspace/side_layer.h"
-
 #include <cmath>
 
 namespace quavis::numerics {
 
 namespace {
 
-SideStiffness At(const SideSoil& soil, double radius, double omega)
+SideStiffness PlaneStrainAt(const SideSoil& soil, double radius, double omega)
 {
     const SideRadii radii{radius, radius, radius, radius};
     return SideLayerStiffness(soil, radii, omega);
 }
 
-// The plane-strain reaction at omega, its stiffness held below the reference frequency.
-SideStiffness Held(const SideSoil& soil, double radius, double omega, double damping)
+} // namespace
+
+SectionSoilReaction::SectionSoilReaction(const PileSoilLayer& layer, const PileSection& section, double gravity,
+                                         double weakZoneThicknessRatio)
+    : m_hasSoil(layer.HasSoil())
 {
-    const double reference = kPileStaticA0 * soil.shearWaveVelocity / radius;
-    SideStiffness k = At(soil, radius, omega);
-    if (omega >= reference)
+    if (!m_hasSoil)
+        return;
+    m_soil.shearModulus = ShearModulus(layer.soil, gravity);
+    m_soil.shearWaveVelocity = layer.soil.shearWaveVelocity;
+    m_soil.poisson = layer.soil.poisson;
+    m_soil.damping = layer.soil.damping;
+    m_soil.weakZoneRatio = layer.weakZoneRatio;
+    m_soil.weakZoneDamping = layer.weakZoneDamping;
+    m_soil.weakZoneThicknessRatio = weakZoneThicknessRatio;
+    m_damping = layer.soil.damping;
+
+    const double mean = 0.5 * (section.radiusX + section.radiusY);
+    m_mean = MakeHeld(mean);
+    m_xIsMean = section.radiusX == mean;
+    m_yIsMean = section.radiusY == mean;
+    if (!m_xIsMean)
+        m_x = MakeHeld(section.radiusX);
+    if (!m_yIsMean)
+        m_y = MakeHeld(section.radiusY);
+}
+
+SectionSoilReaction::Held SectionSoilReaction::MakeHeld(double radius) const
+{
+    Held h;
+    h.radius = radius;
+    h.reference = kPileStaticA0 * m_soil.shearWaveVelocity / radius;
+    h.atReference = PlaneStrainAt(m_soil, radius, h.reference);
+    return h;
+}
+
+// The plane-strain reaction at omega, its stiffness held below the reference frequency.
+SideStiffness SectionSoilReaction::At(const Held& held, double omega) const
+{
+    SideStiffness k = PlaneStrainAt(m_soil, held.radius, omega);
+    if (omega >= held.reference)
         return k;
-    const SideStiffness r = At(soil, radius, reference);
-    const Complex h = HystereticFactor(damping);
+    const SideStiffness& r = held.atReference;
+    const Complex h = HystereticFactor(m_damping);
     const auto add = [&](Complex& value, Complex atReference) {
         const double lost = atReference.real() - value.real();
         if (lost > 0.0)
@@ -34,30 +67,23 @@ SideStiffness Held(const SideSoil& soil, double radius, double omega, double dam
     return k;
 }
 
-} // namespace
+PileSoilReaction SectionSoilReaction::At(double omega) const
+{
+    PileSoilReaction out;
+    if (!m_hasSoil)
+        return out;
+    const SideStiffness m = At(m_mean, omega);
+    out.vertical = m.vertical;
+    out.torsion = m.torsion;
+    out.horizontalX = m_xIsMean ? m.horizontal : At(m_x, omega).horizontal;
+    out.horizontalY = m_yIsMean ? m.horizontal : At(m_y, omega).horizontal;
+    return out;
+}
 
 PileSoilReaction PileSoilReactionAt(const PileSoilLayer& layer, const PileSection& section, double omega,
                                     double gravity, double weakZoneThicknessRatio)
 {
-    PileSoilReaction out;
-    if (!layer.HasSoil())
-        return out;
-    SideSoil soil;
-    soil.shearModulus = ShearModulus(layer.soil, gravity);
-    soil.shearWaveVelocity = layer.soil.shearWaveVelocity;
-    soil.poisson = layer.soil.poisson;
-    soil.damping = layer.soil.damping;
-    soil.weakZoneRatio = layer.weakZoneRatio;
-    soil.weakZoneDamping = layer.weakZoneDamping;
-    soil.weakZoneThicknessRatio = weakZoneThicknessRatio;
-
-    const double mean = 0.5 * (section.radiusX + section.radiusY);
-    const SideStiffness m = Held(soil, mean, omega, layer.soil.damping);
-    out.vertical = m.vertical;
-    out.torsion = m.torsion;
-    out.horizontalX = section.radiusX == mean ? m.horizontal : Held(soil, section.radiusX, omega, layer.soil.damping).horizontal;
-    out.horizontalY = section.radiusY == mean ? m.horizontal : Held(soil, section.radiusY, omega, layer.soil.damping).horizontal;
-    return out;
+    return SectionSoilReaction(layer, section, gravity, weakZoneThicknessRatio).At(omega);
 }
 
 } // namespace quavis::numerics

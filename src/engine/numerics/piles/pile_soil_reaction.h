@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numerics/halfspace/side_layer.h"
 #include "numerics/piles/pile_section.h"
 
 namespace quavis::numerics {
@@ -22,5 +23,29 @@ inline constexpr double kPileStaticA0 = 0.3;
 // A layer without soil gives no reaction.
 PileSoilReaction PileSoilReactionAt(const PileSoilLayer& layer, const PileSection& section, double omega,
                                     double gravity, double weakZoneThicknessRatio);
+
+// The same reactions of one section at any frequency, with what does not depend on the frequency (the soil's
+// constants, the reactions at the frequencies below which the stiffness is held) worked out once.
+class SectionSoilReaction {
+public:
+    SectionSoilReaction(const PileSoilLayer& layer, const PileSection& section, double gravity,
+                        double weakZoneThicknessRatio);
+    PileSoilReaction At(double omega) const;
+
+private:
+    struct Held {
+        double radius = 0.0;
+        double reference = 0.0; // omega at a0 = kPileStaticA0
+        SideStiffness atReference;
+    };
+    Held MakeHeld(double radius) const;
+    SideStiffness At(const Held& held, double omega) const;
+
+    bool m_hasSoil = false;
+    SideSoil m_soil;
+    double m_damping = 0.0;
+    Held m_mean, m_x, m_y;
+    bool m_xIsMean = true, m_yIsMean = true;
+};
 
 } // namespace quavis::numerics

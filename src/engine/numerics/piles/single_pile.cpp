@@ -4,8 +4,6 @@
 #include "numerics/piles/pile_soil_reaction.h"
 #include "numerics/piles/pile_tip.h"
 
-#include <Eigen/LU>
-
 #include <algorithm>
 #include <cmath>
 
@@ -61,7 +59,7 @@ public:
                     below = ktt;
                     fixed = false;
                 } else {
-                    r = -(kbb + below).inverse() * kbt;
+                    r = -InverseOf<D>(kbb + below) * kbt;
                     below = ktt + ktb * r;
                 }
                 if (keep)
@@ -91,7 +89,7 @@ public:
             for (int g = 0; g < kGauss; ++g)
                 inner[g] = TransferMatrix<N>(m_sections[s].a, kGaussX[g] * part.h);
             const End tdd = part.transfer.template topLeftCorner<D, D>();
-            const End tdfInverse = part.transfer.template topRightCorner<D, D>().inverse();
+            const End tdfInverse = InverseOf<D>(part.transfer.template topRightCorner<D, D>());
             Complex sum = 0.0;
             double segmentTop = top;
             // The reductions were stored from the bottom of the section up.
@@ -134,9 +132,15 @@ private:
     bool m_keep;
 };
 
+// |z|^2 without a hypot: the rates below only choose how many parts a section is cut into.
+double Squared(Complex z)
+{
+    return z.real() * z.real() + z.imag() * z.imag();
+}
+
 double RodRate(Complex q, Complex rigidity)
 {
-    return std::sqrt(std::abs(q / rigidity));
+    return std::sqrt(std::sqrt(Squared(q) / Squared(rigidity)));
 }
 
 // Weighted soil of the shaft: Vs, damping and Poisson's ratio averaged with |integral| weights.
@@ -177,7 +181,13 @@ Complex Sum(const std::vector<Complex>& v)
 
 } // namespace
 
-SinglePile::SinglePile(SinglePileInput input) : m_input(std::move(input)) {}
+SinglePile::SinglePile(SinglePileInput input) : m_input(std::move(input))
+{
+    m_reactions.reserve(m_input.sections.size());
+    for (std::size_t s = 0; s < m_input.sections.size(); ++s)
+        m_reactions.emplace_back(s < m_input.soil.size() ? m_input.soil[s] : PileSoilLayer{}, m_input.sections[s],
+                                 m_input.gravity, m_input.weakZoneThicknessRatio);
+}
 
 double SinglePile::HeadRadius() const
 {
@@ -199,8 +209,7 @@ PileHead SinglePile::At(double omega, bool withInteraction) const
     std::vector<SectionSystem<4>> bendX, bendY;
     for (std::size_t s = 0; s < in.sections.size(); ++s) {
         const PileSection& sec = in.sections[s];
-        const PileSoilReaction k =
-            PileSoilReactionAt(in.soil[s], sec, omega, in.gravity, in.weakZoneThicknessRatio);
+        const PileSoilReaction k = m_reactions[s].At(omega);
         const double m = rho * sec.area;
         const int index = int(s);
 
@@ -217,8 +226,10 @@ PileHead SinglePile::At(double omega, bool withInteraction) const
             const Complex ei = e * inertia;
             const Complex q = spring - m * w2;
             const double rotary = rho * inertia * w2;
-            const double rate = std::max({std::pow(std::abs(q / ei), 0.25), std::sqrt(std::abs(q * shear)),
-                                          std::sqrt((std::abs(in.compression) + rotary) / std::abs(ei))});
+            const double q2 = Squared(q), ei2 = Squared(ei);
+            const double rate = std::max({std::sqrt(std::sqrt(std::sqrt(q2 / ei2))),
+                                          std::sqrt(std::sqrt(q2 * Squared(shear))),
+                                          std::sqrt((std::abs(in.compression) + rotary) / std::sqrt(ei2))});
             return SectionSystem<4>{BendingSystem(ei, shear, in.compression, q, rotary), spring, sec.length, rate,
                                     index};
         };

@@ -6,6 +6,7 @@
 
 #include "numerics/impedance_model.h"
 #include "numerics/piles/pile_section.h"
+#include "numerics/piles/pile_soil_reaction.h"
 #include "numerics/piles/shaft_interaction.h"
 
 #include <vector>
@@ -55,6 +56,7 @@ public:
 
 private:
     SinglePileInput m_input;
+    std::vector<SectionSoilReaction> m_reactions; // one per section
     // The rigorous disk of the soil below a floating tip, solved on a grid of a0 when first needed and
     // widened when a higher frequency asks for it.
     mutable std::shared_ptr<const RigorousDisk> m_tipDisk;
