@@ -173,34 +173,34 @@ Matrix6c PileGroupModel::PilesFromHead(const PileHead& head, double omega, bool 
     // solution of the piles in the continuum.
     const double gravity = m_pile.Input().gravity;
     const double r0 = m_pile.HeadRadius();
-    const ShaftInteraction vertical(head.shaft[0], head.soil[0], gravity, omega);
-    const ShaftInteraction lateralX(head.shaft[1], head.soil[1], gravity, omega);
-    const bool sameLateral = head.soil[1].shearWaveVelocity == head.soil[2].shearWaveVelocity &&
-                             head.soil[1].damping == head.soil[2].damping &&
-                             head.soil[1].poisson == head.soil[2].poisson && head.shaft[1].forces == head.shaft[2].forces &&
-                             head.shaft[1].tip == head.shaft[2].tip && head.translation[1] == head.translation[2];
-    const ShaftInteraction lateralY(head.shaft[2], head.soil[2], gravity, omega);
+    const StokesField fieldZ(head.soil[0], gravity, omega), fieldX(head.soil[1], gravity, omega),
+        fieldY(head.soil[2], gravity, omega);
+    const ShaftInteraction vertical(head.shaft[0], fieldZ);
+    const ShaftInteraction lateralX(head.shaft[1], fieldX.SameAs(fieldZ) ? fieldZ : fieldX);
+    const ShaftInteraction lateralY(head.shaft[2], fieldY.SameAs(fieldX) ? fieldX : fieldY);
     const auto lateralScale = [&](const ShaftInteraction& field, int i) {
         return (head.phi[i] + head.shaft[i].tipWork / head.translation[i]) / field.OwnLateral(r0);
     };
-    const Complex scaleX = lateralScale(lateralX, 1);
-    const Complex scaleY = sameLateral ? scaleX : lateralScale(lateralY, 2);
+    const Complex scaleX = lateralScale(lateralX, 1), scaleY = lateralScale(lateralY, 2);
+    // Motions in the same soil share the kernel of each distance.
+    const bool shareX = lateralX.SameSlices(vertical), shareY = lateralY.SameSlices(lateralX);
     const std::size_t m = m_distances.size();
     std::vector<Complex> wave(5 * m);
     for (std::size_t k = 0; k < m; ++k) {
         const double s = m_distances[k];
         Complex* w = &wave[5 * k];
-        lateralX.Lateral(s, w[0], w[1]);
+        const ShaftKernel kz = vertical.Kernel(s);
+        const ShaftKernel kx = shareX ? ShaftKernel() : lateralX.Kernel(s);
+        const ShaftKernel& useX = shareX ? kz : kx;
+        const ShaftKernel ky = shareY ? ShaftKernel() : lateralY.Kernel(s);
+        const ShaftKernel& useY = shareY ? useX : ky;
+        lateralX.Lateral(useX, w[0], w[1]);
+        lateralY.Lateral(useY, w[2], w[3]);
         w[0] *= scaleX;
         w[1] *= scaleX;
-        if (sameLateral) {
-            w[2] = w[0], w[3] = w[1];
-        } else {
-            lateralY.Lateral(s, w[2], w[3]);
-            w[2] *= scaleY;
-            w[3] *= scaleY;
-        }
-        w[4] = vertical.Vertical(s) / head.translation[0];
+        w[2] *= scaleY;
+        w[3] *= scaleY;
+        w[4] = vertical.Vertical(kz) / head.translation[0];
     }
     // Battered heads differ: the symmetric scale sqrt(F_i F_j), from the piles' own square roots with the
     // principal branch restored.

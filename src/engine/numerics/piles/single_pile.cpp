@@ -283,12 +283,13 @@ PileHead SinglePile::At(double omega, bool withInteraction) const
     out.translation[2] = k(Y, Y);
 
     if (withInteraction) {
-        // Slices of about half a diameter, at least a dozen along the pile.
+        // Slices of about half a diameter (each spread over its length near the diagonal), at least a dozen along
+        // the pile and at most sixty.
         double length = 0.0;
         for (const PileSection& sec : in.sections)
             length += sec.length;
         const double diameter = 2.0 * HeadRadius();
-        const int slices = int(std::clamp(std::ceil(length / std::max(diameter, 1e-9) * 2.0), 12.0, 60.0));
+        const int slices = int(std::clamp(std::ceil(2.0 * length / std::max(diameter, 1e-9)), 12.0, 60.0));
         for (ShaftForces& shaft : out.shaft) {
             shaft.slice = length / slices;
             shaft.forces.assign(std::size_t(slices), 0.0);
