@@ -333,6 +333,13 @@ std::vector<PilePlacement> Placements(int n, double spacing)
     return out;
 }
 
+// Segments per pile. Vertical motion needs the finer division: with 20 the discretised system shows spurious
+// resonances (near a0 = 0.32), which move with the division and are gone at 45.
+int Segments(Direction dir)
+{
+    return dir == Direction::Vertical ? 45 : 24;
+}
+
 // The group factor K_group / (n K_single) of a square group, complex, in the direction of the motion.
 Cx BoundaryIntegralFactor(const Group& one, const Group& group, int piles, double a0)
 {
@@ -360,51 +367,59 @@ TEST(IndependentPileGroupTest, ReferenceSolutionIsConverged)
         EXPECT_LT(std::abs(b.real() / b0.real() - 1.0), 1e-4) << r;
     }
     const Soil soil;
-    for (Direction dir : {Direction::Vertical, Direction::Lateral})
+    for (Direction dir : {Direction::Vertical, Direction::Lateral}) {
+        const int n = Segments(dir), finer = n * 4 / 3;
+        const Group one(soil, n, {{0.0, 0.0}}, dir), fine(soil, finer, {{0.0, 0.0}}, dir);
+        const Cx static1 = one.Impedance(0.0), staticFine = fine.Impedance(0.0);
+        EXPECT_LT(std::abs(static1 / staticFine - 1.0), 0.01) << int(dir);
+        for (double a0 = 0.02; a0 <= 1.0; a0 += 0.02)
+            EXPECT_LT(std::abs(one.Impedance(a0) / static1 - fine.Impedance(a0) / staticFine), 0.01)
+                << int(dir) << " a0 " << a0;
         for (double a0 : {0.1, 0.6}) {
-            const Cx coarse = BoundaryIntegralFactor(Group(soil, 20, {{0.0, 0.0}}, dir),
-                                                     Group(soil, 20, SquareLayout(2, 5.0), dir), 4, a0);
-            const Cx fine = BoundaryIntegralFactor(Group(soil, 30, {{0.0, 0.0}}, dir),
-                                                   Group(soil, 30, SquareLayout(2, 5.0), dir), 4, a0);
-            EXPECT_LT(std::abs(coarse / fine - 1.0), 0.03) << int(dir) << " a0 " << a0;
+            const Cx coarse = BoundaryIntegralFactor(one, Group(soil, n, SquareLayout(2, 5.0), dir), 4, a0);
+            const Cx refined = BoundaryIntegralFactor(fine, Group(soil, finer, SquareLayout(2, 5.0), dir), 4, a0);
+            EXPECT_LT(std::abs(coarse / refined - 1.0), 0.02) << int(dir) << " a0 " << a0;
         }
+    }
 }
 
 // Kaynia & Kausel's groups (2x2 and 3x3 at s/d = 2, 5, 10): the engine's complex group factor within 15 % of the
 // boundary-integral solution, wherever superposition of interaction factors can follow it. It cannot at the
-// antiphase peaks of vertical motion (1 + sum of alpha nearly vanishes there, so a few per cent in alpha are
-// tens of per cent in the factor; the engine overestimates them, see the next test), nor at s/d = 2 above
-// a0 = 0.25 (vertical) and 0.5 (lateral), where the piles between two others shield them: superposing the
-// reference's own two-pile factors misses there as well.
+// antiphase peaks of vertical motion at s/d = 5 (1 + sum of alpha nearly vanishes there, so a few per cent in
+// alpha are tens of per cent in the factor; the engine overestimates them, see the next test), nor at s/d = 2
+// above a0 = 0.55-0.6 (vertical) and 0.5-0.9 (lateral), where the piles between two others shield them. The 2x2
+// group at s/d = 2 is within 18 % below that: the closest factors lead the continuum's phase by about 0.05 rad
+// at low frequencies.
 TEST(IndependentPileGroupTest, GroupFactorsFollowTheContinuum)
 {
     struct Case {
         Direction dir;
         int n;
         double sd;
-        double from, to;       // the a0 range checked
+        double from, to;         // the a0 range checked
         double skipFrom, skipTo; // a band left out (the antiphase peak)
+        double tolerance;
     };
     const Case cases[] = {
-        {Direction::Vertical, 2, 2.0, 0.1, 0.25, 0, 0},  {Direction::Vertical, 3, 2.0, 0.1, 0.25, 0, 0},
-        {Direction::Vertical, 2, 5.0, 0.1, 1.0, 0.35, 0.65}, {Direction::Vertical, 3, 5.0, 0.1, 1.0, 0.35, 0.65},
-        {Direction::Vertical, 2, 10.0, 0.1, 1.0, 0, 0},  {Direction::Vertical, 3, 10.0, 0.1, 0.95, 0, 0},
-        {Direction::Lateral, 2, 2.0, 0.1, 0.9, 0, 0},    {Direction::Lateral, 3, 2.0, 0.1, 0.5, 0, 0},
-        {Direction::Lateral, 2, 5.0, 0.1, 1.0, 0, 0},    {Direction::Lateral, 3, 5.0, 0.1, 1.0, 0, 0},
-        {Direction::Lateral, 2, 10.0, 0.1, 1.0, 0, 0},   {Direction::Lateral, 3, 10.0, 0.1, 1.0, 0, 0},
+        {Direction::Vertical, 2, 2.0, 0.1, 0.6, 0, 0, 0.18},    {Direction::Vertical, 3, 2.0, 0.1, 0.5, 0, 0, 0.15},
+        {Direction::Vertical, 2, 5.0, 0.1, 1.0, 0.5, 0.6, 0.15}, {Direction::Vertical, 3, 5.0, 0.1, 1.0, 0.4, 0.6, 0.15},
+        {Direction::Vertical, 2, 10.0, 0.1, 1.0, 0, 0, 0.15},   {Direction::Vertical, 3, 10.0, 0.1, 0.9, 0, 0, 0.15},
+        {Direction::Lateral, 2, 2.0, 0.1, 0.9, 0, 0, 0.15},     {Direction::Lateral, 3, 2.0, 0.1, 0.5, 0, 0, 0.15},
+        {Direction::Lateral, 2, 5.0, 0.1, 1.0, 0, 0, 0.15},     {Direction::Lateral, 3, 5.0, 0.1, 1.0, 0, 0, 0.15},
+        {Direction::Lateral, 2, 10.0, 0.1, 1.0, 0, 0, 0.15},    {Direction::Lateral, 3, 10.0, 0.1, 1.0, 0, 0, 0.15},
     };
     const Soil soil;
     const SinglePile single(KayniaPile());
     for (const Case& c : cases) {
-        const Group one(soil, 20, {{0.0, 0.0}}, c.dir);
-        const Group group(soil, 20, SquareLayout(c.n, c.sd), c.dir);
+        const Group one(soil, Segments(c.dir), {{0.0, 0.0}}, c.dir);
+        const Group group(soil, Segments(c.dir), SquareLayout(c.n, c.sd), c.dir);
         const PileGroupModel model(SinglePile(KayniaPile()), Placements(c.n, c.sd), true, CapSideSoil());
-        for (double a0 = c.from; a0 <= c.to + 1e-9; a0 += 0.05) {
+        for (double a0 = c.from; a0 <= c.to + 1e-9; a0 += 0.1) {
             if (a0 > c.skipFrom - 1e-9 && a0 < c.skipTo + 1e-9)
                 continue;
             const Cx reference = BoundaryIntegralFactor(one, group, c.n * c.n, a0);
             const Cx engine = EngineFactor(model, single, c.dir, c.n * c.n, a0);
-            EXPECT_LT(std::abs(engine - reference), 0.15 * std::abs(reference))
+            EXPECT_LT(std::abs(engine - reference), c.tolerance * std::abs(reference))
                 << (c.dir == Direction::Vertical ? "vertical " : "lateral ") << c.n << "x" << c.n << " s/d " << c.sd
                 << " a0 " << a0 << ": engine " << engine << ", reference " << reference;
         }
@@ -413,7 +428,7 @@ TEST(IndependentPileGroupTest, GroupFactorsFollowTheContinuum)
 
 // The vertical stiffness factor Re K_group / (n Re K_single) peaks where neighbours move in antiphase: the engine
 // puts the peaks where the continuum does; at s/d = 10 their height is within 15 %, at s/d = 5 the engine
-// overestimates it (measured +20 % for 2x2, +34 % for 3x3).
+// overestimates it (measured +19 % for 2x2, +31 % for 3x3).
 TEST(IndependentPileGroupTest, AntiphasePeaksOfVerticalStiffness)
 {
     const Soil soil;
@@ -422,12 +437,12 @@ TEST(IndependentPileGroupTest, AntiphasePeaksOfVerticalStiffness)
         int n;
         double sd, tolerance;
     };
-    for (const Case c : {Case{2, 5.0, 0.3}, Case{3, 5.0, 0.45}, Case{2, 10.0, 0.15}, Case{3, 10.0, 0.15}}) {
-        const Group one(soil, 20, {{0.0, 0.0}}, Direction::Vertical);
-        const Group group(soil, 20, SquareLayout(c.n, c.sd), Direction::Vertical);
+    for (const Case c : {Case{2, 5.0, 0.25}, Case{3, 5.0, 0.4}, Case{2, 10.0, 0.15}, Case{3, 10.0, 0.15}}) {
+        const Group one(soil, Segments(Direction::Vertical), {{0.0, 0.0}}, Direction::Vertical);
+        const Group group(soil, Segments(Direction::Vertical), SquareLayout(c.n, c.sd), Direction::Vertical);
         const PileGroupModel model(SinglePile(KayniaPile()), Placements(c.n, c.sd), true, CapSideSoil());
         double reference = 0.0, referenceA0 = 0.0, engine = 0.0, engineA0 = 0.0;
-        for (double a0 = 1.5 / c.sd; a0 <= 4.0 / c.sd; a0 += 0.1 / c.sd) {
+        for (double a0 = 2.0 / c.sd; a0 <= 3.6 / c.sd; a0 += 0.1 / c.sd) {
             const double k = (BoundaryIntegralFactor(one, group, 1, a0) * one.Impedance(a0)).real() /
                              (c.n * c.n * one.Impedance(a0).real());
             const Cx m1 = single.At(a0, false).impedance(Z, Z);

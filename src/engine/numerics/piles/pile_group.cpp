@@ -320,10 +320,10 @@ std::vector<std::string> PileGroupModel::Methods() const
             "1998 take their share factor). The lateral field is scaled to what the continuum makes of the pile's own "
             "motion. Checked against a boundary-integral solution of the group in the continuum (the formulation of "
             "Kaynia & Kausel 1982): within 15 % at s/d = 5 and 10 except near the antiphase peaks of vertical "
-            "motion, which it overestimates by 20-35 %; at s/d = 2 superposition itself misses the shadowing of "
-            "closely spaced piles above a0 = 0.3 (vertical) and 0.6 (lateral). Where a closely spaced group would "
-            "give out energy, the dissipative part of the interaction flexibility is replaced by its nearest "
-            "positive semidefinite matrix, so that the group's damping is never negative.");
+            "motion, which it puts at the right frequency but overestimates by 20-30 % at s/d = 5; at s/d = 2 within "
+            "15-18 % up to a0 = 0.5 (superposition misses the shielding of closely spaced piles beyond). Where a "
+            "closely spaced group would give out energy, the dissipative part of the interaction flexibility is "
+            "replaced by its nearest positive semidefinite matrix, so that the group's damping is never negative.");
     else
         out.push_back("No pile-soil-pile interaction: the group is the sum of its piles.");
     bool battered = false;
