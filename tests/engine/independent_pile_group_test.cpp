@@ -384,29 +384,21 @@ TEST(IndependentPileGroupTest, ReferenceSolutionIsConverged)
 }
 
 // Kaynia & Kausel's groups (2x2 and 3x3 at s/d = 2, 5, 10): the engine's complex group factor within 15 % of the
-// boundary-integral solution, wherever superposition of interaction factors can follow it. It cannot at the
-// antiphase peaks of vertical motion at s/d = 5 (1 + sum of alpha nearly vanishes there, so a few per cent in
-// alpha are tens of per cent in the factor; the engine overestimates them, see the next test), nor at s/d = 2
-// above a0 = 0.55-0.6 (vertical) and 0.5-0.9 (lateral), where the piles between two others shield them. The 2x2
-// group at s/d = 2 is within 18 % below that: the closest factors lead the continuum's phase by about 0.05 rad
-// at low frequencies.
+// boundary-integral solution over a0 <= 1, antiphase peaks included, wherever superposition of interaction factors
+// can follow it: at s/d = 2 not above a0 = 0.55-0.9, where the piles between two others shield them.
 TEST(IndependentPileGroupTest, GroupFactorsFollowTheContinuum)
 {
     struct Case {
         Direction dir;
         int n;
         double sd;
-        double from, to;         // the a0 range checked
-        double skipFrom, skipTo; // a band left out (the antiphase peak)
-        double tolerance;
+        double to; // the a0 range checked, from 0.1
     };
     const Case cases[] = {
-        {Direction::Vertical, 2, 2.0, 0.1, 0.6, 0, 0, 0.18},    {Direction::Vertical, 3, 2.0, 0.1, 0.5, 0, 0, 0.15},
-        {Direction::Vertical, 2, 5.0, 0.1, 1.0, 0.5, 0.6, 0.15}, {Direction::Vertical, 3, 5.0, 0.1, 1.0, 0.4, 0.6, 0.15},
-        {Direction::Vertical, 2, 10.0, 0.1, 1.0, 0, 0, 0.15},   {Direction::Vertical, 3, 10.0, 0.1, 0.9, 0, 0, 0.15},
-        {Direction::Lateral, 2, 2.0, 0.1, 0.9, 0, 0, 0.15},     {Direction::Lateral, 3, 2.0, 0.1, 0.5, 0, 0, 0.15},
-        {Direction::Lateral, 2, 5.0, 0.1, 1.0, 0, 0, 0.15},     {Direction::Lateral, 3, 5.0, 0.1, 1.0, 0, 0, 0.15},
-        {Direction::Lateral, 2, 10.0, 0.1, 1.0, 0, 0, 0.15},    {Direction::Lateral, 3, 10.0, 0.1, 1.0, 0, 0, 0.15},
+        {Direction::Vertical, 2, 2.0, 0.7}, {Direction::Vertical, 3, 2.0, 0.5},  {Direction::Vertical, 2, 5.0, 1.0},
+        {Direction::Vertical, 3, 5.0, 1.0}, {Direction::Vertical, 2, 10.0, 1.0}, {Direction::Vertical, 3, 10.0, 0.9},
+        {Direction::Lateral, 2, 2.0, 0.9},  {Direction::Lateral, 3, 2.0, 0.5},   {Direction::Lateral, 2, 5.0, 1.0},
+        {Direction::Lateral, 3, 5.0, 1.0},  {Direction::Lateral, 2, 10.0, 1.0},  {Direction::Lateral, 3, 10.0, 1.0},
     };
     const Soil soil;
     const SinglePile single(KayniaPile());
@@ -414,30 +406,27 @@ TEST(IndependentPileGroupTest, GroupFactorsFollowTheContinuum)
         const Group one(soil, Segments(c.dir), {{0.0, 0.0}}, c.dir);
         const Group group(soil, Segments(c.dir), SquareLayout(c.n, c.sd), c.dir);
         const PileGroupModel model(SinglePile(KayniaPile()), Placements(c.n, c.sd), true, CapSideSoil());
-        for (double a0 = c.from; a0 <= c.to + 1e-9; a0 += 0.1) {
-            if (a0 > c.skipFrom - 1e-9 && a0 < c.skipTo + 1e-9)
-                continue;
+        for (double a0 = 0.1; a0 <= c.to + 1e-9; a0 += 0.1) {
             const Cx reference = BoundaryIntegralFactor(one, group, c.n * c.n, a0);
             const Cx engine = EngineFactor(model, single, c.dir, c.n * c.n, a0);
-            EXPECT_LT(std::abs(engine - reference), c.tolerance * std::abs(reference))
+            EXPECT_LT(std::abs(engine - reference), 0.15 * std::abs(reference))
                 << (c.dir == Direction::Vertical ? "vertical " : "lateral ") << c.n << "x" << c.n << " s/d " << c.sd
                 << " a0 " << a0 << ": engine " << engine << ", reference " << reference;
         }
     }
 }
 
-// The vertical stiffness factor Re K_group / (n Re K_single) peaks where neighbours move in antiphase: the engine
-// puts the peaks where the continuum does; at s/d = 10 their height is within 15 %, at s/d = 5 the engine
-// overestimates it (measured +19 % for 2x2, +31 % for 3x3).
+// The vertical stiffness factor Re K_group / (n Re K_single) peaks where neighbours move in antiphase
+// (s / lambda = 0.5): the engine puts the peaks where the continuum does, and their height within 15 %.
 TEST(IndependentPileGroupTest, AntiphasePeaksOfVerticalStiffness)
 {
     const Soil soil;
     const SinglePile single(KayniaPile());
     struct Case {
         int n;
-        double sd, tolerance;
+        double sd;
     };
-    for (const Case c : {Case{2, 5.0, 0.25}, Case{3, 5.0, 0.4}, Case{2, 10.0, 0.15}, Case{3, 10.0, 0.15}}) {
+    for (const Case c : {Case{2, 5.0}, Case{3, 5.0}, Case{2, 10.0}, Case{3, 10.0}}) {
         const Group one(soil, Segments(Direction::Vertical), {{0.0, 0.0}}, Direction::Vertical);
         const Group group(soil, Segments(Direction::Vertical), SquareLayout(c.n, c.sd), Direction::Vertical);
         const PileGroupModel model(SinglePile(KayniaPile()), Placements(c.n, c.sd), true, CapSideSoil());
@@ -454,8 +443,7 @@ TEST(IndependentPileGroupTest, AntiphasePeaksOfVerticalStiffness)
         }
         SCOPED_TRACE(std::to_string(c.n) + "x" + std::to_string(c.n) + " s/d " + std::to_string(c.sd));
         EXPECT_NEAR(engineA0, referenceA0, 0.1 * referenceA0);
-        EXPECT_GT(engine, 0.97 * reference);
-        EXPECT_LT(engine, (1.0 + c.tolerance) * reference);
+        EXPECT_NEAR(engine / reference, 1.0, 0.15);
     }
 }
 

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <map>
+#include <thread>
 
 namespace quavis::numerics {
 
@@ -44,6 +46,12 @@ PileGroupModel::PileGroupModel(SinglePile pile, std::vector<PilePlacement> piles
     for (const PilePlacement& p : m_piles)
         m_transfers.push_back(CapToHead(p.x, p.y));
     if (m_interaction) {
+        // The vertical consistency ratio at rest (see PilesFromHead).
+        const PileHead still = m_pile.At(0.0, true);
+        const StokesField field(still.soil[0], m_pile.Input().gravity, 0.0);
+        const ShaftInteraction shaft(still.shaft[0], field);
+        m_staticConsistency = std::abs(shaft.OwnVertical(m_pile.HeadRadius()) /
+                                       ((still.phi[0] + still.shaft[0].tipWork / still.translation[0]) * still.translation[0]));
         std::map<double, std::size_t> index;
         for (std::size_t i = 0; i < m_piles.size(); ++i)
             for (std::size_t j = i + 1; j < m_piles.size(); ++j) {
@@ -166,11 +174,13 @@ Matrix6c PileGroupModel::PilesFromHead(const PileHead& head, double omega, bool 
         }
     }
     // The interaction factors at each distance, through the continuum of each motion's soil: along and across x,
-    // along and across y, vertical. Vertically the shaft's reactions raise the field as they are; laterally the
-    // plane-strain reactions are not those of the continuum (their stiffness is held below a0 = 0.3, their
-    // damping is that of plane strain), so the lateral field is scaled to what the continuum makes of the pile's
-    // own motion, times the share of that motion the pile takes up. Both were chosen against a boundary-integral
-    // solution of the piles in the continuum.
+    // along and across y, vertical. The plane-strain reactions are not quite those of the continuum, which shows in
+    // the consistency ratio c = (continuum's field of the reactions on the pile itself) / (the pile's own motion
+    // times the share of it the reactions carry). Vertically c is near 1.2 at rest and grows with frequency (by
+    // a tenth at a0 = 0.6): the field is taken as the reactions raise it, its growth beyond the ratio at rest
+    // taken off. Laterally (stiffness held below a0 = 0.3, damping that of plane strain) the field is scaled by
+    // c itself, magnitude and phase. Both were chosen against a boundary-integral solution of the piles in the
+    // continuum.
     const double gravity = m_pile.Input().gravity;
     const double r0 = m_pile.HeadRadius();
     const StokesField fieldZ(head.soil[0], gravity, omega), fieldX(head.soil[1], gravity, omega),
@@ -182,6 +192,11 @@ Matrix6c PileGroupModel::PilesFromHead(const PileHead& head, double omega, bool 
         return (head.phi[i] + head.shaft[i].tipWork / head.translation[i]) / field.OwnLateral(r0);
     };
     const Complex scaleX = lateralScale(lateralX, 1), scaleY = lateralScale(lateralY, 2);
+    // Vertically: the field over the head stiffness, times |c at rest| / |c|.
+    const Complex ownZ = vertical.OwnVertical(r0);
+    const Complex shareZ = head.phi[0] + head.shaft[0].tipWork / head.translation[0];
+    const double consistency = std::abs(ownZ / (shareZ * head.translation[0]));
+    const Complex scaleZ = m_staticConsistency / consistency / head.translation[0];
     // Motions in the same soil share the kernel of each distance.
     const bool shareX = lateralX.SameSlices(vertical), shareY = lateralY.SameSlices(lateralX);
     const std::size_t m = m_distances.size();
@@ -200,7 +215,7 @@ Matrix6c PileGroupModel::PilesFromHead(const PileHead& head, double omega, bool 
         w[1] *= scaleX;
         w[2] *= scaleY;
         w[3] *= scaleY;
-        w[4] = vertical.Vertical(kz) / head.translation[0];
+        w[4] = vertical.Vertical(kz) * scaleZ;
     }
     // Battered heads differ: the symmetric scale sqrt(F_i F_j), from the piles' own square roots with the
     // principal branch restored.
@@ -261,16 +276,41 @@ Matrix6c PileGroupModel::At(double omega) const
 
 std::vector<Matrix6c> PileGroupModel::Sweep(const std::vector<double>& omegas) const
 {
-    std::vector<Matrix6c> out;
-    out.reserve(omegas.size());
-    std::vector<Matrix6c> cap;
-    if (!m_capSoil.Empty())
-        cap = m_capSoil.Sweep(omegas);
-    for (std::size_t j = 0; j < omegas.size(); ++j) {
-        Matrix6c k = PilesFromHead(m_pile.At(omegas[j], m_interaction), omegas[j]);
-        if (!cap.empty())
-            k += cap[j];
-        out.push_back(k);
+    std::vector<Matrix6c> out(omegas.size(), Matrix6c::Zero());
+    const auto solve = [&](std::size_t first, std::size_t step) {
+        for (std::size_t j = first; j < omegas.size(); j += step)
+            out[j] = PilesFromHead(m_pile.At(omegas[j], m_interaction), omegas[j]);
+    };
+    // A large group's frequencies are independent and each costs a few dense solves: a second core takes every
+    // other one. The pile's tip disk is solved first for the highest frequency, so that no thread widens it.
+    const bool parallel = m_interaction && m_piles.size() >= 16 && omegas.size() >= 8 &&
+                          std::thread::hardware_concurrency() > 1;
+    if (parallel) {
+        (void)m_pile.At(*std::max_element(omegas.begin(), omegas.end()), false);
+        std::exception_ptr failure;
+        std::thread second([&] {
+            try {
+                solve(1, 2);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        try {
+            solve(0, 2);
+        } catch (...) {
+            second.join();
+            throw;
+        }
+        second.join();
+        if (failure)
+            std::rethrow_exception(failure);
+    } else {
+        solve(0, 1);
+    }
+    if (!m_capSoil.Empty()) {
+        const std::vector<Matrix6c> cap = m_capSoil.Sweep(omegas);
+        for (std::size_t j = 0; j < omegas.size(); ++j)
+            out[j] += cap[j];
     }
     return out;
 }
@@ -317,12 +357,13 @@ std::vector<std::string> PileGroupModel::Methods() const
             "own shaft and tip reactions in the elastodynamic continuum (Stokes' solution of the full space with the "
             "soil's hysteretic damping: near field, P and S waves), in place of Dobry & Gazetas' (1988) cylindrical "
             "waves; the receiving pile takes up that field by its own reactions (reciprocity, as Mylonakis & Gazetas "
-            "1998 take their share factor). The lateral field is scaled to what the continuum makes of the pile's own "
-            "motion. Checked against a boundary-integral solution of the group in the continuum (the formulation of "
-            "Kaynia & Kausel 1982): within 15 % at s/d = 5 and 10 except near the antiphase peaks of vertical "
-            "motion, which it puts at the right frequency but overestimates by 20-30 % at s/d = 5; at s/d = 2 within "
-            "15-18 % up to a0 = 0.5 (superposition misses the shielding of closely spaced piles beyond). Where a "
-            "closely spaced group would give out energy, the dissipative part of the interaction flexibility is "
+            "1998 take their share factor). The field is scaled by how far the plane-strain reactions are from the "
+            "continuum's own field on the pile (laterally in full, vertically its change from rest). Checked against "
+            "a boundary-integral solution of the group in the continuum (the formulation of Kaynia & Kausel 1982): "
+            "the group factors of 2x2 and 3x3 groups within 15 % at s/d = 5 and 10 over a0 <= 1, the antiphase peaks "
+            "included, and at s/d = 2 up to a0 = 0.5 (superposition misses the shielding of closely spaced piles "
+            "beyond). Where a "
+"closely spaced group would give out energy, the dissipative part of the interaction flexibility is "
             "replaced by its nearest positive semidefinite matrix, so that the group's damping is never negative.");
     else
         out.push_back("No pile-soil-pile interaction: the group is the sum of its piles.");

@@ -52,6 +52,7 @@ private:
     std::vector<PilePlacement> m_piles;
     std::vector<Matrix6d> m_transfers;
     bool m_interaction;
+    double m_staticConsistency = 1.0;
     CapSideSoil m_capSoil;
 };
 
