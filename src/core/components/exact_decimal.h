@@ -28,7 +28,7 @@ inline constexpr std::array<long double, kExactPowers + 1> kPowersOfTen = [] {
 // one multiplication or division rounds once, correctly, to the value ParseDecimalText gives. Returns the
 // end of the number's text, or nullptr when the start is not such a number (ParseDecimalText decides).
 // Inline: it is the inner loop of reading result files.
-inline const char* ScanExactDecimal(const char* p, const char* end, long double& value)
+[[gnu::always_inline]] inline const char* ScanExactDecimal(const char* p, const char* end, long double& value)
 {
     bool negative = false;
     if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
