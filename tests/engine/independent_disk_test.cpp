@@ -8,6 +8,8 @@
 
 #include "numerics/halfspace/halfspace_footing.h"
 
+#include "gauss_legendre_rule.h"
+
 #include <Eigen/LU>
 #include <gtest/gtest.h>
 
@@ -23,29 +25,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 enum class Motion { Vertical, Rocking, Torsion };
 
-struct Quadrature {
-    std::vector<double> x, w; // Gauss-Legendre on [-1, 1]
-    explicit Quadrature(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            double z = std::cos(kPi * (i + 0.75) / (n + 0.5)), dp = 1.0;
-            for (int it = 0; it < 100; ++it) {
-                double p0 = 1.0, p1 = z;
-                for (int k = 2; k <= n; ++k) {
-                    const double p2 = ((2 * k - 1) * z * p1 - (k - 1) * p0) / k;
-                    p0 = p1, p1 = p2;
-                }
-                dp = n * (z * p1 - p0) / (z * z - 1.0);
-                const double dz = p1 / dp;
-                z -= dz;
-                if (std::abs(dz) < 1e-15)
-                    break;
-            }
-            x.push_back(z);
-            w.push_back(2.0 / ((1.0 - z * z) * dp * dp));
-        }
-    }
-};
+using Quadrature = quavis::test::GaussLegendreRule;
 
 double DoubleFactorial(int m)
 {

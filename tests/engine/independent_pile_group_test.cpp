@@ -12,6 +12,9 @@
 #include "numerics/piles/shaft_interaction.h"
 #include "numerics/piles/pile_group.h"
 
+#include "gauss_legendre_rule.h"
+#include "pile_test_models.h"
+
 #include <Eigen/LU>
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@
 #include <vector>
 
 using namespace quavis::numerics;
+using quavis::test::KayniaPile;
 
 namespace {
 
@@ -28,39 +32,7 @@ constexpr double kPi = 3.14159265358979323846;
 using Cx = std::complex<double>;
 using CMatrix = Eigen::Matrix<Cx, Eigen::Dynamic, Eigen::Dynamic>;
 
-struct GaussLegendre {
-    std::vector<double> x, w; // on [-1, 1]
-    explicit GaussLegendre(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            double z = std::cos(kPi * (i + 0.75) / (n + 0.5)), dp = 1.0;
-            for (int it = 0; it < 100; ++it) {
-                double p0 = 1.0, p1 = z;
-                for (int k = 2; k <= n; ++k) {
-                    const double p2 = ((2 * k - 1) * z * p1 - (k - 1) * p0) / k;
-                    p0 = p1, p1 = p2;
-                }
-                dp = n * (z * p1 - p0) / (z * z - 1.0);
-                const double dz = p1 / dp;
-                z -= dz;
-                if (std::abs(dz) < 1e-15)
-                    break;
-            }
-            x.push_back(z);
-            w.push_back(2.0 / ((1.0 - z * z) * dp * dp));
-        }
-    }
-    // Integral of f over [a, b].
-    template <class F>
-    Cx Integrate(double a, double b, F f) const
-    {
-        Cx sum = 0.0;
-        const double half = 0.5 * (b - a), mid = 0.5 * (a + b);
-        for (std::size_t i = 0; i < x.size(); ++i)
-            sum += w[i] * f(mid + half * x[i]);
-        return sum * half;
-    }
-};
+using GaussLegendre = quavis::test::GaussLegendreRule;
 
 // The floating piles of Kaynia & Kausel (1982): d = 1, L/d = 15, Ep/Es = 1000, nu = 0.4, beta = 0.05,
 // rho_s / rho_p = 0.7; G = Vs = rho_s = 1.
@@ -308,29 +280,9 @@ std::vector<std::pair<double, double>> SquareLayout(int n, double spacing)
     return out;
 }
 
-PileSection Solid(double length, double radius)
-{
-    return {length, radius, radius, kPi * radius * radius, kPi * std::pow(radius, 4) / 4.0,
-            kPi * std::pow(radius, 4) / 4.0, kPi * std::pow(radius, 4) / 2.0};
-}
-
-SinglePileInput KayniaPile()
-{
-    SinglePileInput in;
-    in.sections = {Solid(15.0, 0.5)};
-    in.soil = {PileSoilLayer{{1.0, 1.0, 0.4, 0.05}, 1.0, 0.0}};
-    in.material = {1000.0 * 2.8, 0.25, 0.0, 1.0 / 0.7, 0.0};
-    in.below = in.soil[0].soil;
-    in.gravity = 1.0;
-    return in;
-}
-
 std::vector<PilePlacement> Placements(int n, double spacing)
 {
-    std::vector<PilePlacement> out;
-    for (const auto& [x, y] : SquareLayout(n, spacing))
-        out.push_back({x - 0.5 * (n - 1) * spacing, y - 0.5 * (n - 1) * spacing, 0.0, BatterPlane::XZ});
-    return out;
+    return quavis::test::SquareGroup(n, spacing);
 }
 
 // Segments per pile. Vertical motion needs the finer division: with 20 the discretised system shows spurious

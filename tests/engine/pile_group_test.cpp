@@ -4,6 +4,7 @@
 
 #include "numerics/piles/pile_analysis.h"
 
+#include "pile_test_models.h"
 #include "support/float_compare.h"
 
 #include <Eigen/Eigenvalues>
@@ -17,33 +18,16 @@ using namespace quavis::numerics;
 
 constexpr double kPi = 3.14159265358979323846;
 
+using quavis::test::KayniaPile;
+
 PileSection Solid(double length, double radius)
 {
-    return {length, radius, radius, kPi * radius * radius, kPi * std::pow(radius, 4) / 4.0,
-            kPi * std::pow(radius, 4) / 4.0, kPi * std::pow(radius, 4) / 2.0};
-}
-
-// The floating pile of Kaynia & Kausel (1982): L/d = 15, Ep/Es = 1000, nu = 0.4, beta = 0.05,
-// rho_s / rho_p = 0.7, d = 1, G = Vs = rho = 1.
-SinglePileInput KayniaPile()
-{
-    SinglePileInput in;
-    in.sections = {Solid(15.0, 0.5)};
-    in.soil = {PileSoilLayer{{1.0, 1.0, 0.4, 0.05}, 1.0, 0.0}};
-    in.material = {1000.0 * 2.8, 0.25, 0.0, 1.0 / 0.7, 0.0};
-    in.below = in.soil[0].soil;
-    in.gravity = 1.0;
-    return in;
+    return quavis::test::SolidSection(length, radius);
 }
 
 std::vector<PilePlacement> Square(int n, double spacing)
 {
-    std::vector<PilePlacement> out;
-    const double c = 0.5 * (n - 1) * spacing;
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            out.push_back({i * spacing - c, j * spacing - c, 0.0, BatterPlane::XZ});
-    return out;
+    return quavis::test::SquareGroup(n, spacing);
 }
 
 TEST(PileGroupTest, WithoutInteractionTheGroupIsTheSumOfItsPiles)

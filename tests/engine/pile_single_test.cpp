@@ -4,6 +4,7 @@
 
 #include "numerics/piles/single_pile.h"
 
+#include "pile_test_models.h"
 #include "support/float_compare.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 PileSection Solid(double length, double radius)
 {
-    return {length, radius, radius, kPi * radius * radius, kPi * std::pow(radius, 4) / 4.0,
-            kPi * std::pow(radius, 4) / 4.0, kPi * std::pow(radius, 4) / 2.0};
+    return quavis::test::SolidSection(length, radius);
 }
 
 // A steel-like pile standing free (no soil), fixed at its tip.

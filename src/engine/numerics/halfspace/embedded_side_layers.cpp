@@ -19,13 +19,7 @@ EmbeddedSideLayers::EmbeddedSideLayers(const FootingGeometry& plan, const std::v
         l.thickness = layer.thickness;
         l.lever1 = (a * a - b * b) / 2.0;
         l.lever2 = (a * a * a - b * b * b) / 3.0;
-        l.soil.shearModulus = ShearModulus(layer.soil, gravity);
-        l.soil.shearWaveVelocity = layer.soil.shearWaveVelocity;
-        l.soil.poisson = layer.soil.poisson;
-        l.soil.damping = layer.soil.damping;
-        l.soil.weakZoneRatio = layer.weakZoneRatio;
-        l.soil.weakZoneDamping = layer.weakZoneDamping;
-        l.soil.weakZoneThicknessRatio = weakZoneThicknessRatio;
+        l.soil = MakeSideSoil(layer.soil, gravity, layer.weakZoneRatio, layer.weakZoneDamping, weakZoneThicknessRatio);
         m_weakZones = m_weakZones || HasWeakZone(l.soil);
         m_layers.push_back(l);
         top += layer.thickness;

@@ -33,6 +33,21 @@ struct SideSoil {
     double weakZoneThicknessRatio = 0.1;
 };
 
+// The side soil of a layer of the given properties (G from its unit weight and g) and weak zone.
+inline SideSoil MakeSideSoil(const SoilProperties& soil, double gravity, double weakZoneRatio, double weakZoneDamping,
+                             double weakZoneThicknessRatio)
+{
+    SideSoil out;
+    out.shearModulus = ShearModulus(soil, gravity);
+    out.shearWaveVelocity = soil.shearWaveVelocity;
+    out.poisson = soil.poisson;
+    out.damping = soil.damping;
+    out.weakZoneRatio = weakZoneRatio;
+    out.weakZoneDamping = weakZoneDamping;
+    out.weakZoneThicknessRatio = weakZoneThicknessRatio;
+    return out;
+}
+
 // Radii of the footing seen by each motion: a circle has one; a rectangle its equivalent radii.
 struct SideRadii {
     double translation = 0.0;

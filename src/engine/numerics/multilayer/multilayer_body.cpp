@@ -64,14 +64,8 @@ MultilayerBodyModel::MultilayerBodyModel(const std::vector<FoundationLayer>& lay
         top = bottom;
         if (CarriesNothing(input))
             continue;
-        SideSoil soil;
-        soil.shearModulus = ShearModulus(input.soil, gravity);
-        soil.shearWaveVelocity = input.soil.shearWaveVelocity;
-        soil.poisson = input.soil.poisson;
-        soil.damping = input.soil.damping;
-        soil.weakZoneRatio = input.weakZoneRatio;
-        soil.weakZoneDamping = input.weakZoneDamping;
-        soil.weakZoneThicknessRatio = weakZoneThicknessRatio;
+        const SideSoil soil =
+            MakeSideSoil(input.soil, gravity, input.weakZoneRatio, input.weakZoneDamping, weakZoneThicknessRatio);
         m_weakZones = m_weakZones || HasWeakZone(soil);
 
         const LayerRadii r = SnappedRadii(input);

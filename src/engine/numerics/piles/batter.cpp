@@ -26,22 +26,18 @@ Matrix6c RotateHeadImpedance(const Matrix6c& local, double batterDegrees, Batter
     const double c = std::cos(a), s = std::sin(a);
     const int p = plane == BatterPlane::XZ ? 0 : 1; // the axis that turns with z
     Matrix6c k = local;
-    for (int block = 0; block < 6; block += 3) {
-        const int i = block + p, j = block + 2;
-        for (int col = 0; col < 6; ++col) {
-            const Complex ki = k(i, col), kj = k(j, col);
-            k(i, col) = c * ki + s * kj;
-            k(j, col) = c * kj - s * ki;
-        }
-    }
-    for (int block = 0; block < 6; block += 3) {
-        const int i = block + p, j = block + 2;
-        for (int row = 0; row < 6; ++row) {
-            const Complex ki = k(row, i), kj = k(row, j);
-            k(row, i) = c * ki + s * kj;
-            k(row, j) = c * kj - s * ki;
-        }
-    }
+    // Rows first (Q K), then columns ((Q K) Q^T): the same turn of a pair of entries.
+    const auto turn = [c, s](Complex& i, Complex& j) {
+        const Complex ki = i, kj = j;
+        i = c * ki + s * kj;
+        j = c * kj - s * ki;
+    };
+    for (int block = 0; block < 6; block += 3)
+        for (int col = 0; col < 6; ++col)
+            turn(k(block + p, col), k(block + 2, col));
+    for (int block = 0; block < 6; block += 3)
+        for (int row = 0; row < 6; ++row)
+            turn(k(row, block + p), k(row, block + 2));
     return k;
 }
 

@@ -20,13 +20,7 @@ SectionSoilReaction::SectionSoilReaction(const PileSoilLayer& layer, const PileS
 {
     if (!m_hasSoil)
         return;
-    m_soil.shearModulus = ShearModulus(layer.soil, gravity);
-    m_soil.shearWaveVelocity = layer.soil.shearWaveVelocity;
-    m_soil.poisson = layer.soil.poisson;
-    m_soil.damping = layer.soil.damping;
-    m_soil.weakZoneRatio = layer.weakZoneRatio;
-    m_soil.weakZoneDamping = layer.weakZoneDamping;
-    m_soil.weakZoneThicknessRatio = weakZoneThicknessRatio;
+    m_soil = MakeSideSoil(layer.soil, gravity, layer.weakZoneRatio, layer.weakZoneDamping, weakZoneThicknessRatio);
     m_damping = layer.soil.damping;
 
     const double mean = 0.5 * (section.radiusX + section.radiusY);
