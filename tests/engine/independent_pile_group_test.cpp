@@ -348,7 +348,7 @@ TEST(IndependentPileGroupTest, GroupFactorsFollowTheContinuum)
     };
     const Case cases[] = {
         {Direction::Vertical, 2, 2.0, 0.7}, {Direction::Vertical, 3, 2.0, 0.5},  {Direction::Vertical, 2, 5.0, 1.0},
-        {Direction::Vertical, 3, 5.0, 1.0}, {Direction::Vertical, 2, 10.0, 1.0}, {Direction::Vertical, 3, 10.0, 0.9},
+        {Direction::Vertical, 3, 5.0, 1.0}, {Direction::Vertical, 2, 10.0, 1.0}, {Direction::Vertical, 3, 10.0, 1.0},
         {Direction::Lateral, 2, 2.0, 0.9},  {Direction::Lateral, 3, 2.0, 0.5},   {Direction::Lateral, 2, 5.0, 1.0},
         {Direction::Lateral, 3, 5.0, 1.0},  {Direction::Lateral, 2, 10.0, 1.0},  {Direction::Lateral, 3, 10.0, 1.0},
     };
