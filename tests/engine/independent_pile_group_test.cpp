@@ -29,6 +29,20 @@ using quavis::test::KayniaPile;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+
+// Under the sanitizers (an unoptimised build) the reference takes seconds a point: there the checks below run a
+// representative few of their points, which still puts the reference and the engine under the sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 using Cx = std::complex<double>;
 using CMatrix = Eigen::Matrix<Cx, Eigen::Dynamic, Eigen::Dynamic>;
 
@@ -355,10 +369,12 @@ TEST(IndependentPileGroupTest, GroupFactorsFollowTheContinuum)
     const Soil soil;
     const SinglePile single(KayniaPile());
     for (const Case& c : cases) {
+        if (kSanitized && c.sd != 5.0)
+            continue;
         const Group one(soil, Segments(c.dir), {{0.0, 0.0}}, c.dir);
         const Group group(soil, Segments(c.dir), SquareLayout(c.n, c.sd), c.dir);
         const PileGroupModel model(SinglePile(KayniaPile()), Placements(c.n, c.sd), true, CapSideSoil());
-        for (double a0 = 0.1; a0 <= c.to + 1e-9; a0 += 0.1) {
+        for (double a0 = kSanitized ? 0.5 : 0.1; a0 <= (kSanitized ? 0.5 : c.to) + 1e-9; a0 += 0.1) {
             const Cx reference = BoundaryIntegralFactor(one, group, c.n * c.n, a0);
             const Cx engine = EngineFactor(model, single, c.dir, c.n * c.n, a0);
             EXPECT_LT(std::abs(engine - reference), 0.15 * std::abs(reference))
@@ -379,11 +395,14 @@ TEST(IndependentPileGroupTest, AntiphasePeaksOfVerticalStiffness)
         double sd;
     };
     for (const Case c : {Case{2, 5.0}, Case{3, 5.0}, Case{2, 10.0}, Case{3, 10.0}}) {
+        if (kSanitized && (c.n != 2 || c.sd != 10.0))
+            continue;
         const Group one(soil, Segments(Direction::Vertical), {{0.0, 0.0}}, Direction::Vertical);
         const Group group(soil, Segments(Direction::Vertical), SquareLayout(c.n, c.sd), Direction::Vertical);
         const PileGroupModel model(SinglePile(KayniaPile()), Placements(c.n, c.sd), true, CapSideSoil());
         double reference = 0.0, referenceA0 = 0.0, engine = 0.0, engineA0 = 0.0;
-        for (double a0 = 2.0 / c.sd; a0 <= 3.6 / c.sd; a0 += 0.1 / c.sd) {
+        const double first = kSanitized ? 2.6 : 2.0, last = kSanitized ? 3.4 : 3.6, step = kSanitized ? 0.2 : 0.1;
+        for (double a0 = first / c.sd; a0 <= last / c.sd + 1e-9; a0 += step / c.sd) {
             const double k = (BoundaryIntegralFactor(one, group, 1, a0) * one.Impedance(a0)).real() /
                              (c.n * c.n * one.Impedance(a0).real());
             const Cx m1 = single.At(a0, false).impedance(Z, Z);
