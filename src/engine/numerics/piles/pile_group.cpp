@@ -19,6 +19,19 @@ namespace {
 
 using Matrix = Eigen::Matrix<Complex, Eigen::Dynamic, Eigen::Dynamic>;
 
+// The share of the head's motion i (0 vertical, 1 x, 2 y) that the shaft's and the tip's reactions carry.
+Complex ReactionShare(const PileHead& head, int i)
+{
+    return head.phi[i] + head.shaft[i].tipWork / head.translation[i];
+}
+
+// |c| of the vertical motion: the continuum's field of the reactions on the pile itself over the pile's own
+// motion times that share (see PilesFromHead).
+double VerticalConsistency(const PileHead& head, const ShaftInteraction& vertical, double radius)
+{
+    return std::abs(vertical.OwnVertical(radius) / (ReactionShare(head, 0) * head.translation[0]));
+}
+
 // A group of piles cannot give out energy: the dissipative part of its flexibility, -Im F, must be positive
 // semidefinite (then Im K = F^-1 (-Im F) F^-H is too). Superposed interaction factors break this at close
 // spacing and high frequency; there the dissipative part is replaced by its nearest positive semidefinite
@@ -49,9 +62,8 @@ PileGroupModel::PileGroupModel(SinglePile pile, std::vector<PilePlacement> piles
         // The vertical consistency ratio at rest (see PilesFromHead).
         const PileHead still = m_pile.At(0.0, true);
         const StokesField field(still.soil[0], m_pile.Input().gravity, 0.0);
-        const ShaftInteraction shaft(still.shaft[0], field);
-        m_staticConsistency = std::abs(shaft.OwnVertical(m_pile.HeadRadius()) /
-                                       ((still.phi[0] + still.shaft[0].tipWork / still.translation[0]) * still.translation[0]));
+        m_staticConsistency =
+            VerticalConsistency(still, ShaftInteraction(still.shaft[0], field), m_pile.HeadRadius());
         std::map<double, std::size_t> index;
         for (std::size_t i = 0; i < m_piles.size(); ++i)
             for (std::size_t j = i + 1; j < m_piles.size(); ++j) {
@@ -189,14 +201,11 @@ Matrix6c PileGroupModel::PilesFromHead(const PileHead& head, double omega, bool 
     const ShaftInteraction lateralX(head.shaft[1], fieldX.SameAs(fieldZ) ? fieldZ : fieldX);
     const ShaftInteraction lateralY(head.shaft[2], fieldY.SameAs(fieldX) ? fieldX : fieldY);
     const auto lateralScale = [&](const ShaftInteraction& field, int i) {
-        return (head.phi[i] + head.shaft[i].tipWork / head.translation[i]) / field.OwnLateral(r0);
+        return ReactionShare(head, i) / field.OwnLateral(r0);
     };
     const Complex scaleX = lateralScale(lateralX, 1), scaleY = lateralScale(lateralY, 2);
     // Vertically: the field over the head stiffness, times |c at rest| / |c|.
-    const Complex ownZ = vertical.OwnVertical(r0);
-    const Complex shareZ = head.phi[0] + head.shaft[0].tipWork / head.translation[0];
-    const double consistency = std::abs(ownZ / (shareZ * head.translation[0]));
-    const Complex scaleZ = m_staticConsistency / consistency / head.translation[0];
+    const Complex scaleZ = m_staticConsistency / VerticalConsistency(head, vertical, r0) / head.translation[0];
     // Motions in the same soil share the kernel of each distance.
     const bool shareX = lateralX.SameSlices(vertical), shareY = lateralY.SameSlices(lateralX);
     const std::size_t m = m_distances.size();

@@ -62,7 +62,7 @@ void StokesField::At(double r, Complex& a, Complex& b) const
 }
 
 ShaftInteraction::ShaftInteraction(const ShaftForces& shaft, const StokesField& field)
-    : m_field(field), m_slice(shaft.slice), m_slices(shaft.forces.size()), m_tipDepth(shaft.tipDepth)
+    : m_field(field), m_slice(shaft.slice), m_slices(shaft.forces.size())
 {
     // The tip's force joins the last slice's, a quarter of a slice above the toe on average: seen from a
     // neighbour at two diameters or more the shift does not matter, and the sum keeps to the slices' offsets.
@@ -93,7 +93,7 @@ ShaftInteraction::ShaftInteraction(const ShaftForces& shaft, const StokesField& 
 bool ShaftInteraction::SameSlices(const ShaftInteraction& other) const
 {
     return &m_field == &other.m_field || (m_field.SameAs(other.m_field) && m_slice == other.m_slice &&
-                                          m_slices == other.m_slices && m_tipDepth == other.m_tipDepth);
+                                          m_slices == other.m_slices);
 }
 
 ShaftKernel ShaftInteraction::Kernel(double s, double ring) const

@@ -8,14 +8,12 @@ namespace quavis::numerics {
 
 // What one pile, its head moved by one unit in one direction, pushes into the soil: the soil reaction of equal
 // slices of the shaft from the head down (force per slice, at the slice's mid-depth, on the pile's axis) and the
-// force of a floating tip on the soil below.
+// force of a floating tip on the soil below (its depth is that of the slices' end).
 struct ShaftForces {
     double slice = 0.0;
     std::vector<Complex> forces;
     Complex tip = 0.0;
     Complex tipWork = 0.0; // the tip's force times its motion (no conjugation), as k u^2 for the shaft
-    double tipDepth = 0.0;
-    bool Empty() const { return forces.empty(); }
 };
 
 // Stokes' solution of the elastodynamic full space at one frequency, with the soil's hysteretic damping: the
@@ -60,8 +58,6 @@ public:
     // Lateral motion: q^T G q = along cos^2(theta) + across sin^2(theta), theta the angle between the motion and
     // the line of the two piles.
     void Lateral(const ShaftKernel& kernel, Complex& along, Complex& across) const;
-    Complex Vertical(double s) const { return Vertical(Kernel(s)); }
-    void Lateral(double s, Complex& along, Complex& across) const { Lateral(Kernel(s), along, across); }
     // The same on the pile itself, its forces on the shaft's surface of the given radius: what the continuum
     // makes of the pile's own motion.
     Complex OwnVertical(double radius) const { return Vertical(Kernel(0.0, radius)); }
@@ -75,7 +71,6 @@ private:
     const StokesField& m_field;
     double m_slice;
     std::size_t m_slices;
-    double m_tipDepth;
 };
 
 } // namespace quavis::numerics

@@ -293,7 +293,6 @@ PileHead SinglePile::At(double omega, bool withInteraction) const
         for (ShaftForces& shaft : out.shaft) {
             shaft.slice = length / slices;
             shaft.forces.assign(std::size_t(slices), 0.0);
-            shaft.tipDepth = length;
         }
         // An end-bearing tip rests on rock and raises no waves in the soil.
         const EndMatrix<1>* tipOfV = fixedTip ? nullptr : &tipV;
